@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Bakes one SVG to a PNG: bake-picture.sh SOURCE TARGET [DEPFILE]
+# "name@50.svg" is baked at 50 pixels to the unit instead of 100.
+set -euo pipefail
+source=$(realpath "$1") target=$2 depfile=${3:-}
+folder=$(dirname "$source") name=$(basename "$source")
+kit=$(realpath "$(dirname "$0")/../content/_kit.svg")
+
+# rsvg-convert reads nothing above the picture's folder, so the picture and all it uses are gathered in one.
+stage=$(mktemp -d)
+trap 'rm -rf "$stage"' EXIT
+cp "$kit" "$stage/"
+used=("$kit")
+gather() {
+    [[ -e $stage/$1 ]] && return
+    [[ -f $folder/$1 ]] || { echo "$source uses $1, which is not in its folder" >&2; exit 1; }
+    used+=("$folder/$1")
+    sed -E 's|href="(\.\./)+(content/)?_kit\.svg|href="_kit.svg|g' "$folder/$1" >"$stage/$1"
+    for other in $(grep -oE 'href="[^"#]+\.svg' "$stage/$1" | cut -d'"' -f2 | sort -u); do gather "$other"; done
+}
+gather "$name"
+
+density=100
+[[ $name =~ @([0-9]+)\.svg$ ]] && density=${BASH_REMATCH[1]}
+mkdir -p "$(dirname "$target")"
+rsvg-convert --zoom "${density}e-2" --output "$target" "$stage/$name"
+[[ -z $depfile ]] || echo "${target// /\\ }: ${used[*]// /\\ }" >"$depfile"
