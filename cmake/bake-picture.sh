@@ -2,6 +2,7 @@
 # Bakes one SVG to a PNG: bake-picture.sh SOURCE TARGET [DEPFILE]
 # "name@50.svg" is baked at 50 pixels to the unit instead of 100.
 set -euo pipefail
+source "$(dirname "$0")/bake-cache.sh"
 source=$(realpath "$1") target=$2 depfile=${3:-}
 folder=$(dirname "$source") name=$(basename "$source")
 kit=$(realpath "$(dirname "$0")/../content/_kit.svg")
@@ -22,6 +23,6 @@ gather "$name"
 
 density=100
 [[ $name =~ @([0-9]+)\.svg$ ]] && density=${BASH_REMATCH[1]}
-mkdir -p "$(dirname "$target")"
-rsvg-convert --zoom "${density}e-2" --output "$target" "$stage/$name"
+render() { rsvg-convert --zoom "${density}e-2" --output "$1" "$stage/$name"; }
+bake_cached render "$target" "$source" "${used[@]}"
 [[ -z $depfile ]] || echo "${target// /\\ }: ${used[*]// /\\ }" >"$depfile"
