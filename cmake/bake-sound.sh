@@ -23,7 +23,8 @@ setting() {
 
 # The gain in dB that brings a figure of `sox stats` to the loudness, as far as the ceiling allows: gain_for FILE FIGURE
 gain_for() {
-    sox "$1" -n stats -w 0.05 2>&1 | awk -v figure="^$2" -v loudness="$loudness" -v ceiling="$ceiling" '
+    # The meter ignores its first quarter second, which is most of an effect.
+    sox "$1" -n pad 0.25 stats -w 0.05 2>&1 | awk -v figure="^$2" -v loudness="$loudness" -v ceiling="$ceiling" '
         /^Pk lev dB/ { headroom = ceiling - $4 }
         $0 ~ figure { wanted = loudness - $4 }
         END { print (wanted < headroom ? wanted : headroom) }'
@@ -33,6 +34,8 @@ synthesize() {
     local said
     # abc2midi exits with 0 after most mistakes, a bar of the wrong length among them.
     said=$(abc2midi "$source" -o "$stage/tune.mid" 2>&1) || fail "$said"
+    # The voices of an effect need not end together.
+    [[ -n $loop ]] || said=$(sed '/quarter notes long/d' <<<"$said")
     if grep -E 'Error|Warning' <<<"$said" >&2 || [[ ! -f $stage/tune.mid ]]; then fail "not a valid tune"; fi
     said=$(fluidsynth -niq -r $rate -g 0.4 -O float -C 0 -o synth.reverb.room-size=0.6 -o synth.reverb.damp=0.4 \
         -o synth.reverb.level="$room" -o synth.default-soundfont= -F "$stage/raw.wav" \
