@@ -23,6 +23,21 @@ gather "$name"
 
 density=100
 [[ $name =~ @([0-9]+)\.svg$ ]] && density=${BASH_REMATCH[1]}
-render() { rsvg-convert --zoom "${density}e-2" --output "$1" "$stage/$name"; }
+
+# An SVG placed with <image> may not read other files and would lose its shared parts, so it is placed as a PNG,
+# drawn at twice its density in case it is enlarged.
+flatten_placed() {
+    local placed
+    for placed in $(grep -oE 'href="[^"#]+\.svg"' "$stage/$1" | cut -d'"' -f2 | sort -u); do
+        [[ -e $stage/$placed.png ]] && continue
+        flatten_placed "$placed"
+        rsvg-convert --zoom "$([[ $placed == *@* ]] && echo 1 || echo 2)" --output "$stage/$placed.png" "$stage/$placed"
+    done
+    sed -i -E 's|(href="[^"#]+\.svg)"|\1.png"|g' "$stage/$1"
+}
+render() {
+    flatten_placed "$name"
+    rsvg-convert --zoom "${density}e-2" --output "$1" "$stage/$name"
+}
 bake_cached render "$target" "$source" "${used[@]}"
 [[ -z $depfile ]] || echo "${target// /\\ }: ${used[*]// /\\ }" >"$depfile"
