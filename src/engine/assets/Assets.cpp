@@ -1,0 +1,195 @@
+#include "engine/assets/Assets.h"
+
+#include <algorithm>
+
+#include "engine/base/Text.h"
+
+namespace engine {
+namespace fs = std::filesystem;
+namespace {
+
+constexpr int FramesPerRepeatableLoad = 2;
+
+/// Gives a path to a key, or to a family of keys: "{}" stands for the same text in both.
+struct CatalogEntry {
+    std::string key;
+    std::string path;
+
+    void Describe(Fields& fields) {
+        fields.Required("key", key);
+        fields.Required("path", path);
+    }
+
+    [[nodiscard]] std::optional<std::string> PathFor(std::string_view wanted) const {
+        const std::size_t hole = key.find("{}");
+        if (hole == std::string::npos) {
+            return wanted == key ? std::optional(path) : std::nullopt;
+        }
+        const std::size_t fixed = key.size() - 2;
+        if (wanted.size() <= fixed || !wanted.starts_with(key.substr(0, hole)) ||
+            !wanted.ends_with(key.substr(hole + 2))) {
+            return std::nullopt;
+        }
+        return text::ReplaceAll(path, "{}", wanted.substr(hole, wanted.size() - fixed));
+    }
+};
+
+/// Marks a path as being loaded by this thread, so that an asset which names itself is an error and not a crash.
+class LoadInProgress {
+public:
+    explicit LoadInProgress(const std::string& path) {
+        if (std::find(Paths().begin(), Paths().end(), path) != Paths().end()) {
+            throw ContentError(fmt::format("{}: the file names itself, directly or through others", path));
+        }
+        Paths().push_back(path);
+    }
+    ~LoadInProgress() { Paths().pop_back(); }
+    LoadInProgress(const LoadInProgress&) = delete;
+    LoadInProgress& operator=(const LoadInProgress&) = delete;
+
+private:
+    static std::vector<std::string>& Paths() {
+        thread_local std::vector<std::string> paths;
+        return paths;
+    }
+};
+
+bool Exists(const fs::path& file) {
+    std::error_code error;
+    return fs::is_regular_file(file, error);
+}
+
+}  // namespace
+
+Assets::Assets(ContentFolders folders, bool repeatable) : _folders(std::move(folders)), _repeatable(repeatable) {}
+
+Assets::~Assets() { StopLoading(); }
+
+Assets::Outcome Assets::LoadOnce(std::type_index type, const std::string& path, const std::function<Outcome()>& load) {
+    const std::pair key(type, path);
+    {
+        const std::scoped_lock lock(_mutex);
+        if (Outcome loaded = _loaded[key].lock()) {
+            return loaded;
+        }
+    }
+    const LoadInProgress inProgress(path);
+    Outcome loaded = load();
+
+    const std::scoped_lock lock(_mutex);
+    if (Outcome byOtherThread = _loaded[key].lock()) {
+        return byOtherThread;
+    }
+    _loaded[key] = loaded;
+    return loaded;
+}
+
+std::string Assets::PathOfKey(const std::string& key) {
+    const std::string catalog = "config/catalog.json";
+    if (Exists(SourceFile(catalog))) {
+        for (const CatalogEntry& entry : Read<std::vector<CatalogEntry>>(ReadJson(catalog))) {
+            if (std::optional<std::string> path = entry.PathFor(key)) {
+                return *path;
+            }
+        }
+    }
+    return key;
+}
+
+JsonNode Assets::ReadJson(const std::string& path, Linker* linker) {
+    return JsonNode::Parse(ReadFile(SourceFile(path), path), path, this, linker);
+}
+
+fs::path Assets::SourceFile(const std::string& path) const {
+    const fs::path relative = fs::path(path).lexically_normal();
+    if (relative.empty() || relative.is_absolute() || *relative.begin() == "..") {
+        throw ContentError(fmt::format("\"{}\" is not a path within the content folder", path));
+    }
+    return _folders.source / relative;
+}
+
+fs::path Assets::BakedFile(const std::string& path, std::string_view extension) const {
+    const fs::path source = SourceFile(path);
+    if (fs::path beside = fs::path(source).replace_extension(extension); Exists(beside)) {
+        return beside;
+    }
+    // The source must exist too: the baked folder keeps what was made from files that have since been removed.
+    if (!Exists(source)) {
+        throw ContentError(fmt::format("{}: no such file", path));
+    }
+    fs::path baked = (_folders.baked / path).replace_extension(extension);
+    if (!Exists(baked)) {
+        throw ContentError(fmt::format("{}: not baked to {} yet; build the game again", path, extension));
+    }
+    return baked;
+}
+
+std::shared_ptr<LoadState> Assets::Enqueue(std::function<Outcome()> load) {
+    auto state = std::make_shared<LoadState>();
+    std::packaged_task<Outcome()> job(std::move(load));
+    const std::scoped_lock lock(_mutex);
+    if (!_stopping) {
+        _pending.push_back({state, job.get_future()});
+        _jobs.push_back(std::move(job));
+        if (!_worker.joinable()) {
+            _worker = std::thread(&Assets::Work, this);
+        }
+        _wake.notify_one();
+    }
+    return state;
+}
+
+void Assets::Poll() {
+    for (Pending& pending : _pending) {
+        ++pending.polls;
+    }
+    while (!_pending.empty() && IsDue(_pending.front())) {
+        Pending pending = std::move(_pending.front());
+        _pending.pop_front();
+        LoadState finished{.done = true, .result = {}, .error = {}};
+        try {
+            finished.result = pending.outcome.get();
+        } catch (const std::exception& error) {
+            finished.error = error.what();
+        }
+        if (const auto state = pending.state.lock()) {
+            *state = std::move(finished);
+        }
+    }
+}
+
+bool Assets::IsDue(const Pending& pending) const {
+    return _repeatable ? pending.polls >= FramesPerRepeatableLoad
+                       : pending.outcome.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+void Assets::StopLoading() {
+    {
+        const std::scoped_lock lock(_mutex);
+        _stopping = true;
+    }
+    _wake.notify_one();
+    if (_worker.joinable()) {
+        _worker.join();
+    }
+    _jobs.clear();
+    _pending.clear();
+}
+
+void Assets::Work() {
+    while (true) {
+        std::packaged_task<Outcome()> job;
+        {
+            std::unique_lock lock(_mutex);
+            _wake.wait(lock, [this] { return _stopping || !_jobs.empty(); });
+            if (_stopping) {
+                return;
+            }
+            job = std::move(_jobs.front());
+            _jobs.pop_front();
+        }
+        job();
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,124 @@
+#pragma once
+
+#include <condition_variable>
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <future>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <typeindex>
+
+#include "engine/assets/Fields.h"
+#include "engine/assets/LoadHandle.h"
+
+namespace engine {
+
+/// A loaded asset, shared by all who use it; none when empty.
+template <class T>
+using AssetRef = std::shared_ptr<const T>;
+
+struct ContentFolders {
+    std::filesystem::path source;  ///< JSON, and the SVG and ABC that the build bakes.
+    std::filesystem::path baked;   ///< PNG and Ogg under the same paths. An installed game has one folder for both.
+};
+
+/// Loads assets by their path from the content folder, each once for as long as somebody holds it. A type is an asset
+/// when it has `static AssetRef<T> Load(Assets&, const std::string& path)`, or else `Describe`, which makes it a JSON
+/// file. Loading also runs on the loading thread, so it must not touch the world.
+class Assets {
+public:
+    /// With `repeatable`, a background load finishes on a fixed frame instead of when the thread gets to it.
+    Assets(ContentFolders folders, bool repeatable);
+    ~Assets();
+    Assets(const Assets&) = delete;
+    Assets& operator=(const Assets&) = delete;
+
+    /// Loads now, with all that the asset names. Throws `ContentError`.
+    template <class T>
+    AssetRef<T> Load(const std::string& path) {
+        return std::static_pointer_cast<const T>(LoadOnce(typeid(T), path, [&]() -> std::shared_ptr<const void> {
+            if constexpr (requires { T::Load(*this, path); }) {
+                return T::Load(*this, path);
+            } else {
+                auto record = std::make_shared<T>();
+                Read(ReadJson(path), *record);
+                return record;
+            }
+        }));
+    }
+
+    /// Loads the asset that the catalogue lists under `key` in the background.
+    template <class T>
+    LoadHandle<T> LoadAsync(std::string key) {
+        return LoadHandle<T>(Enqueue([this, key = std::move(key)] { return Load<T>(PathOfKey(key)); }));
+    }
+
+    /// Runs `load` on the loading thread; a `ContentError` becomes the state's error.
+    std::shared_ptr<LoadState> Enqueue(std::function<std::shared_ptr<const void>()> load);
+
+    /// The path that config/catalog.json gives for a key; a key that it does not list is itself a path.
+    std::string PathOfKey(const std::string& key);
+
+    JsonNode ReadJson(const std::string& path, Linker* linker = nullptr);
+
+    /// The file of an asset that is not baked. Throws for a path that leaves the content folder.
+    [[nodiscard]] std::filesystem::path SourceFile(const std::string& path) const;
+
+    /// What the build made of `path`, as in ("a.svg", ".png"). Throws when there is none.
+    [[nodiscard]] std::filesystem::path BakedFile(const std::string& path, std::string_view extension) const;
+
+    [[nodiscard]] const ContentFolders& folders() const { return _folders; }
+
+    /// Once a frame: publishes the loads that have finished.
+    void Poll();
+
+    /// Waits for the load in progress and drops the others.
+    void StopLoading();
+
+private:
+    using Outcome = std::shared_ptr<const void>;
+
+    struct Pending {
+        std::weak_ptr<LoadState> state;
+        std::future<Outcome> outcome;
+        int polls = 0;
+    };
+
+    Outcome LoadOnce(std::type_index type, const std::string& path, const std::function<Outcome()>& load);
+    bool IsDue(const Pending& pending) const;
+    void Work();
+
+    ContentFolders _folders;
+    bool _repeatable;
+    std::deque<Pending> _pending;
+
+    std::mutex _mutex;  // Guards what follows.
+    std::map<std::pair<std::type_index, std::string>, std::weak_ptr<const void>> _loaded;
+    std::deque<std::packaged_task<Outcome()>> _jobs;
+    bool _stopping = false;
+    std::condition_variable _wake;
+    std::thread _worker;
+};
+
+template <class T>
+struct Codec<std::shared_ptr<const T>> {
+    static void Read(const JsonNode& node, AssetRef<T>& asset) {
+        if (node.IsNull()) {
+            asset = nullptr;
+            return;
+        }
+        Assets& assets = node.assets();
+        const std::string path = node.AsAssetPath();
+        try {
+            asset = assets.Load<T>(path);
+        } catch (const ContentError& error) {
+            node.Fail(error.what());
+        }
+    }
+};
+
+}  // namespace engine
