@@ -159,8 +159,11 @@ void Assets::Poll() {
 }
 
 bool Assets::IsDue(const Pending& pending) const {
-    return _repeatable ? pending.polls >= FramesPerRepeatableLoad
-                       : pending.outcome.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    if (_repeatable) {
+        return pending.polls >= FramesPerRepeatableLoad;
+    }
+    return pending.outcome.wait_for(std::chrono::seconds(0)) == std::future_status::ready &&
+           (!backlog || backlog->IsEmpty());
 }
 
 void Assets::StopLoading() {

@@ -26,6 +26,13 @@ struct ContentFolders {
     std::filesystem::path baked;   ///< PNG and Ogg under the same paths. An installed game has one folder for both.
 };
 
+/// Work that loads leave for the main thread, which spreads it over frames.
+class LoadBacklog {
+public:
+    virtual ~LoadBacklog() = default;
+    [[nodiscard]] virtual bool IsEmpty() const = 0;
+};
+
 /// Loads assets by their path from the content folder, each once for as long as somebody holds it. A type is an asset
 /// when it has `static AssetRef<T> Load(Assets&, const std::string& path)`, or else `Describe`, which makes it a JSON
 /// file. Loading also runs on the loading thread, so it must not touch the world.
@@ -72,6 +79,9 @@ public:
     [[nodiscard]] std::filesystem::path BakedFile(const std::string& path, std::string_view extension) const;
 
     [[nodiscard]] const ContentFolders& folders() const { return _folders; }
+
+    /// When there is one, a background load is not done before it is empty. Set it before anything is loaded.
+    std::shared_ptr<LoadBacklog> backlog;
 
     /// Once a frame: publishes the loads that have finished.
     void Poll();

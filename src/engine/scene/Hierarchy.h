@@ -15,6 +15,9 @@ class Hierarchy {
 public:
     [[nodiscard]] const std::vector<std::unique_ptr<Object>>& roots() const { return _roots; }
 
+    /// Every component that has been created, oldest first.
+    [[nodiscard]] const std::vector<Component*>& created() const { return _created; }
+
     /// Takes in an object from outside, below `parent` or as a root. Nothing in it is created before `Object::Wake`.
     Object& Adopt(std::unique_ptr<Object> object, Object* parent);
 

@@ -1,0 +1,78 @@
+#include "engine/render/DrawList.h"
+
+#include "engine/render/Sprite.h"
+
+namespace engine {
+namespace {
+
+Pixel Premultiplied(Color color, bool additive) {
+    Pixel pixel = Pixel::From(color).Premultiplied();
+    if (additive) {
+        pixel.a = 0;
+    }
+    return pixel;
+}
+
+}  // namespace
+
+void DrawList::Reset(Vec2 screenSize, Color background) {
+    _background = background;
+    _clips.assign(1, {Vec2(0), screenSize});
+    _batches.clear();
+    _vertices.clear();
+    _indices.clear();
+}
+
+void DrawList::AddSprite(const Sprite& sprite, const Affine& toScreen, Color color, bool additive) {
+    AddQuad({sprite.texture().get(), color, additive}, toScreen, sprite.bounds());
+}
+
+void DrawList::AddQuad(const Paint& paint, const Affine& toScreen, const Rect& rect, const Rect& uv) {
+    if (paint.color.a <= 0 || !toScreen.Bounds(rect).Overlaps(_clips.back())) {
+        return;
+    }
+    static constexpr std::array Corners{0, 1, 2, 0, 2, 3};
+    Extend(paint.texture, 4, Corners);
+    const Pixel color = Premultiplied(paint.color, paint.additive);
+    _vertices.push_back({toScreen.Point(rect.min), uv.min, color});
+    _vertices.push_back({toScreen.Point({rect.max.x, rect.min.y}), {uv.max.x, uv.min.y}, color});
+    _vertices.push_back({toScreen.Point(rect.max), uv.max, color});
+    _vertices.push_back({toScreen.Point({rect.min.x, rect.max.y}), {uv.min.x, uv.max.y}, color});
+}
+
+void DrawList::AddTriangles(const Paint& paint, const Affine& toScreen, std::span<const Vertex> vertices,
+                            std::span<const int> indices) {
+    if (paint.color.a <= 0 || indices.size() < 3) {
+        return;
+    }
+    Extend(paint.texture, vertices.size(), indices.first(indices.size() / 3 * 3));
+    for (const Vertex& vertex : vertices) {
+        _vertices.push_back(
+            {toScreen.Point(vertex.position), vertex.uv, Premultiplied(vertex.color * paint.color, paint.additive)});
+    }
+}
+
+void DrawList::PushClip(const Rect& screenRect) {
+    const Vec2 low = glm::max(screenRect.min, _clips.back().min);
+    _clips.push_back({low, glm::max(low, glm::min(screenRect.max, _clips.back().max))});
+}
+
+void DrawList::PopClip() {
+    if (_clips.size() > 1) {
+        _clips.pop_back();
+    }
+}
+
+void DrawList::Extend(const Texture* texture, std::size_t vertexCount, std::span<const int> indices) {
+    if (_batches.empty() || _batches.back().texture != texture || _batches.back().clip != _clips.back()) {
+        _batches.push_back({texture, _clips.back(), _vertices.size(), 0, _indices.size(), 0});
+    }
+    Batch& batch = _batches.back();
+    for (const int index : indices) {
+        _indices.push_back(static_cast<int>(batch.vertexCount) + index);
+    }
+    batch.vertexCount += vertexCount;
+    batch.indexCount += indices.size();
+}
+
+}  // namespace engine
