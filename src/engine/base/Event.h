@@ -23,8 +23,8 @@ void Call(const std::function<void(Parameters...)>& callback, Args&&... args) {
 /// Names one subscription to an event.
 enum class SubscriptionId : std::size_t { None = 0 };
 
-/// Tells its subscribers, in the order in which they subscribed. A subscription ends with its owner. During a raise,
-/// one that is added waits for the next raise and one that is removed is not called any more.
+/// Tells its subscribers, in the order in which they subscribed. A subscription ends with its owner.
+/// Subscribing and unsubscribing during a raise take effect from the next one.
 template <class... Args>
 class Event {
 public:
@@ -37,32 +37,33 @@ public:
     Event(Event&&) noexcept = default;
     Event& operator=(Event&&) noexcept = default;
 
-    SubscriptionId Subscribe(Lifetime lifetime, Handler handler) {
+    /// Subscribes for `span`, a stretch of the owner's life.
+    SubscriptionId Subscribe(const Referable& owner, Lifetime span, Handler handler) {
         if (!_list) {
             _list = std::make_shared<List>();
         }
         _list->Tidy();
         const auto id = static_cast<SubscriptionId>(++_list->lastId);
-        _list->entries.push_back(std::make_unique<Entry>(Entry{id, lifetime, std::move(handler)}));
+        _list->entries.push_back(std::make_unique<Entry>(Entry{id, owner.lifetime(), span, std::move(handler)}));
         return id;
     }
 
     SubscriptionId Subscribe(const Referable& owner, Handler handler) {
-        return Subscribe(owner.lifetime(), std::move(handler));
+        return Subscribe(owner, owner.lifetime(), std::move(handler));
     }
 
     template <class Owner, class Base, class... Parameters>
     SubscriptionId Subscribe(Owner& owner, void (Base::*method)(Parameters...)) {
-        return Subscribe(owner.lifetime(), [&owner, method](Args... args) { (owner.*method)(args...); });
+        return Subscribe(owner, [&owner, method](Args... args) { (owner.*method)(args...); });
     }
 
     void Unsubscribe(SubscriptionId id) {
         Drop([id](const Entry& entry) { return entry.id == id; });
     }
 
-    /// Ends all that `owner` subscribed for its life.
+    /// Ends all that `owner` subscribed.
     void Unsubscribe(const Referable& owner) {
-        Drop([lifetime = owner.lifetime()](const Entry& entry) { return entry.lifetime == lifetime; });
+        Drop([lifetime = owner.lifetime()](const Entry& entry) { return entry.owner == lifetime; });
     }
 
     void Clear() {
@@ -75,8 +76,12 @@ public:
         }
         const Raising raising(_list);
         const auto& entries = raising.list->entries;
+        const std::size_t raise = ++_list->lastRaise;
+        for (const auto& entry : entries) {
+            entry->lastRaise = entry->span ? raise : entry->lastRaise;
+        }
         for (std::size_t i = 0, count = entries.size(); i < count; ++i) {
-            if (entries[i]->lifetime) {
+            if (entries[i]->lastRaise >= raise && entries[i]->owner) {
                 entries[i]->handler(args...);
             }
         }
@@ -85,18 +90,21 @@ public:
 private:
     struct Entry {
         SubscriptionId id;
-        Lifetime lifetime;
+        Lifetime owner;
+        Lifetime span;
         Handler handler;
+        std::size_t lastRaise = 0;  ///< The last that began while it was subscribed.
     };
 
     struct List {
         std::vector<std::unique_ptr<Entry>> entries;
         std::size_t lastId = 0;
-        int raises = 0;
+        std::size_t lastRaise = 0;
+        int raises = 0;  ///< Those under way.
 
         void Tidy() {
             if (raises == 0) {
-                std::erase_if(entries, [](const auto& entry) { return !entry->lifetime; });
+                std::erase_if(entries, [](const auto& entry) { return !entry->span; });
             }
         }
     };
@@ -118,7 +126,7 @@ private:
         }
         for (const auto& entry : _list->entries) {
             if (matches(*entry)) {
-                entry->lifetime = {};
+                entry->span = {};
             }
         }
         _list->Tidy();

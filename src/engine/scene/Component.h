@@ -57,7 +57,7 @@ protected:
     template <class Self, class... Args, class... Parameters>
     void Listen(Event<Args...>& event, void (Self::*method)(Parameters...)) {
         auto* self = static_cast<Self*>(this);
-        event.Subscribe(WhileEnabled(), [self, method](Args... args) { (self->*method)(args...); });
+        event.Subscribe(*this, WhileEnabled(), [self, method](Args... args) { (self->*method)(args...); });
     }
 
     virtual void OnCreated() {}
