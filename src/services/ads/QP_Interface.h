@@ -1,0 +1,64 @@
+#pragma once
+
+#include <string>
+
+#include "core/events/KilnSingleton.h"
+#include "services/ads/AdTypes.h"
+
+namespace game {
+
+/// The ad façade. It routes each request to the wrapper of its format, holds the flags that say whether an ad owns the
+/// screen, and asks for the resume ad when the app comes back from the background. No pacing applies here.
+class QP_Interface : public KilnSingleton<QP_Interface> {
+public:
+    /// A full-screen ad flow owns the screen; whoever runs one sets and clears it.
+    bool IsShowingAd = false;
+
+    /// A native full-screen ad is up: no banner and no app-open ad may show.
+    bool IsShowingNativeAd = false;
+
+    /// Set when start-up hands over.
+    bool IsResumeEnabled = false;
+
+    /// Answers true also when the location has no interstitial, and false when none is ready.
+    void ShowInter(AdCallback callback, LocationRemoteInter location);
+    void ShowInterNative(AdCallback callback, LocationRemoteInter location);
+    void ShowNativeNative(AdCallback callback, LocationRemoteInter location);
+    void ShowInterNormal(AdCallback callback, LocationRemoteInter location);
+
+    void ShowAppOpenAd(AdCallback callback);
+
+    /// Answers whether the reward was earned.
+    void ShowReward(const std::string& where, AdCallback callback);
+
+    void ShowBanner();
+    void HideBanner();
+    void DestroyBanner();
+
+    [[nodiscard]] bool IsAnyAdShowing() const;
+
+    void TriggerResumeAd();
+
+    /// False when an attempt at a resume ad is already running.
+    bool TryLockResumeAd() { return !std::exchange(_isShowingResumeAd, true); }
+    void UnlockResumeAd() { _isShowingResumeAd = false; }
+
+protected:
+    void OnAppPause(bool paused) override;
+
+private:
+    static constexpr double MinBackgroundSeconds = 10;
+    static constexpr double PostAdCooldownSeconds = 3;
+    static constexpr double Never = -1;
+
+    void RecordBackground();
+    void CheckAndTriggerResumeAd();
+    void OnResumeAdDone(bool shown);
+
+    // Both in real time.
+    double _backgroundTime = Never;
+    double _postAdCooldownUntil = Never;
+    bool _isShowingResumeAd = false;
+};
+
+}  // namespace game
