@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+
+namespace platform {
+
+/// Where the event tracker pushes to. Without an address and a key it is not started. None of these is ever logged.
+struct TrackerSettings {
+    std::string endpoint;
+    std::string apiKey;
+    std::string apiKeyTest;  ///< When set, it is used instead of `apiKey`.
+};
+
+}  // namespace platform
