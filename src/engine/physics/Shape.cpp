@@ -86,6 +86,23 @@ bool Shape::Overlaps(const Rect& box) const {
     return touches;
 }
 
+bool Shape::Overlaps(const Shape& other) const {
+    if (!_bounds.Overlaps(other._bounds)) {
+        return false;
+    }
+    const auto encloses = [](const Shape& outer, const Shape& inner) {
+        return (inner._radius > 0 && outer.EdgesEnclose(inner._bounds.center())) ||
+               std::ranges::any_of(inner._edges, [&outer](const Edge& edge) { return outer.EdgesEnclose(edge.from); });
+    };
+    bool touches = encloses(*this, other) || encloses(other, *this);
+    ForEachPiece([&](const b2Shape& mine) {
+        other.ForEachPiece([&](const b2Shape& theirs) {
+            touches = touches || b2TestOverlap(&mine, 0, &theirs, 0, Unmoved(), Unmoved());
+        });
+    });
+    return touches;
+}
+
 std::optional<float> Shape::Raycast(Vec2 origin, Vec2 direction, float length) const {
     if (Contains(origin)) {
         return 0.0F;

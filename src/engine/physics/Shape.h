@@ -19,8 +19,9 @@ public:
     static Shape Polygon(const std::vector<Path>& paths, const Affine& toWorld);
 
     [[nodiscard]] const Rect& bounds() const { return _bounds; }
-    [[nodiscard]] bool Contains(Vec2 point) const { return Overlaps({point, point}); }
+    [[nodiscard]] bool Contains(Vec2 point) const { return Overlaps(Rect{point, point}); }
     [[nodiscard]] bool Overlaps(const Rect& box) const;
+    [[nodiscard]] bool Overlaps(const Shape& other) const;
 
     /// How far along the unit vector `direction` the ray first meets the shape; 0 when it starts inside.
     [[nodiscard]] std::optional<float> Raycast(Vec2 origin, Vec2 direction, float length) const;
