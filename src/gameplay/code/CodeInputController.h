@@ -1,0 +1,61 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/events/GameEventBus.h"
+
+namespace engine {
+class RectTransform;
+}
+
+namespace game {
+
+/// Collects the typed code and checks it. After a short hold, a right code completes the level and a wrong one starts
+/// a new attempt on it.
+class CodeInputController : public engine::Component {
+public:
+    void Describe(engine::Fields& fields) override;
+
+    void HandleCheckClicked();
+    void HandleResetClicked();
+
+    void SetInputLocked(bool locked);
+    void SetHintSearchLocked(bool locked);
+
+    [[nodiscard]] const std::string& currentInput() const { return _currentInput; }
+
+    /// The keys of this attempt, in the order pressed.
+    [[nodiscard]] const std::vector<Ref<CodeButton>>& pressedButtons() const { return _pressedButtons; }
+
+    /// A key was added to `pressedButtons`, or all were cleared.
+    Event<> OnInputChanged;
+
+protected:
+    void OnCreated() override;
+    void OnEnabled() override;
+
+private:
+    void HandleLevelLoaded(const LevelRef& data);
+    void HandleGameStateChanged(GameState state);
+    void HandleCodeCharAdded(const std::string& character);
+    void HandleCodeButtonPressed(CodeButton* button);
+
+    Routine CorrectAnswerRoutine();
+    Routine WrongAnswerRoutine();
+    void FadeInPressedButtons();
+    void ClearInput();
+
+    Ref<engine::RectTransform> _inputAreaRect;
+    float _feedbackHoldDuration = 0.5F;
+
+    std::string _correctCode;
+    std::string _currentInput;
+    std::vector<Ref<CodeButton>> _pressedButtons;
+    bool _isLocked = false;
+    bool _isSolved = false;  ///< The loaded level's code has been checked right; it is never checked again.
+    bool _isHintSearchLocked = false;
+    bool _searchInteractableSnapshot = true;
+};
+
+}  // namespace game
