@@ -6,6 +6,9 @@ namespace engine {
 
 class DrawList;
 
+/// How large sprites, skeletons and particles are on a canvas.
+constexpr float CanvasUnitsPerWorldUnit = 100;
+
 /// Something that a canvas shows in a rectangle, and that may stop touches there.
 class Graphic : public UiElement {
 public:

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/base/Log.h"
+#include "engine/render/Compositor.h"
 #include "engine/scene/Input.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Canvas.h"
@@ -9,6 +11,8 @@
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
+
+UiSystem::UiSystem() { PerWorld<Compositor>().OnDrawUi.Subscribe(*this, &UiSystem::Draw); }
 
 Graphic* UiSystem::Raycast(Vec2 screenPoint) {
     const std::vector<Shown>& shown = Gather();
@@ -34,7 +38,9 @@ void UiSystem::Draw(DrawList& list) {
     for (const Shown& each : Gather()) {
         const Color tint = each.graphic->color * each.state.tint;
         if (tint.a > 0 && each.state.toScreen.Determinant() != 0) {
-            each.graphic->Draw(list, each.state.toScreen, tint);
+            list.PushClip(each.state.clip.value_or(list.screen()));
+            Guarded([&] { each.graphic->Draw(list, each.state.toScreen, tint); });
+            list.PopClip();
         }
     }
 }

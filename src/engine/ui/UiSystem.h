@@ -15,8 +15,10 @@ class DrawList;
 class Graphic;
 
 /// All the canvases of a world: it draws them, finds what is under a point and passes the finger on.
-class UiSystem : public System {
+class UiSystem : public System, public Referable {
 public:
+    UiSystem();
+
     /// Raised once a frame, after the late updates, for those that arrange rectangles.
     Event<> OnLayout;
 
