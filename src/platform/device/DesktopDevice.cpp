@@ -91,6 +91,7 @@ void DeviceSettings::Describe(engine::Fields& fields) {
     fields("locale", locale);
     fields("dpi", dpi);
     fields("storeHost", storeHost);
+    fields("pingAddress", pingAddress);
     fields("browserCommand", browserCommand);
     fields("networkSettingsCommand", networkSettingsCommand);
     fields.Check(!applicationId.empty() && applicationId.find('/') == std::string::npos,

@@ -19,6 +19,7 @@ struct DeviceSettings {
     std::string locale;     ///< Such as "vi_VN.UTF-8" or "vi-VN"; empty for the user's.
     float dpi = 0;          ///< 0 takes the window for the screen of a phone.
     std::string storeHost;  ///< Without one, no address is opened.
+    std::string pingAddress;  ///< Without one, every ping fails.
     std::vector<std::string> browserCommand{"xdg-open"};
     std::vector<std::string> networkSettingsCommand;
 
@@ -41,6 +42,8 @@ public:
 
     [[nodiscard]] Reachability reachability() override;
     void OverrideReachability(std::optional<Reachability> pretended) override;
+
+    [[nodiscard]] std::string PingAddress() const override { return _settings.pingAddress; }
 
     void Vibrate(int milliseconds) override { OnVibration.Raise(milliseconds); }
     void CancelVibration() override { OnVibration.Raise(0); }

@@ -54,6 +54,9 @@ public:
     /// Pretends, until called with nothing. While the pretence is `NotReachable`, web requests fail too.
     virtual void OverrideReachability(std::optional<Reachability> pretended) = 0;
 
+    /// The numeric address of a public name server to ping; empty when none is set.
+    [[nodiscard]] virtual std::string PingAddress() const = 0;
+
     virtual void Vibrate(int milliseconds) = 0;
     virtual void CancelVibration() = 0;
 

@@ -35,7 +35,13 @@ public:
 protected:
     void OnCreated() override;
 
+    /// Heard only while the popup is open, as its object is off otherwise.
+    void OnAppPause(bool paused) override { OnAppStateChanged(paused ? AppState::Background : AppState::Foreground); }
+
 private:
+    enum class AppState { Background, Foreground };
+
+    static void OnAppStateChanged(AppState state);
     static Routine WaitHasInternet(Callback callback);
 
     Ref<engine::CanvasGroup> canvasGroup;

@@ -67,6 +67,7 @@ private:
     // The bar.
     Routine IE_Loading();
     void CountFrozenTime(double& frozenTime);
+    bool RunBar();  ///< One frame of it; true when the main scene may come.
     void AdvanceBar();
     [[nodiscard]] float BarTarget(float paced) const;
     [[nodiscard]] bool IsSceneLoaded() const;
@@ -91,6 +92,7 @@ private:
 
     engine::AssetRef<LevelDatabaseSO> levelDatabaseSO;
     Ref<engine::UiText> txtLoading;
+    Ref<engine::UiText> txtFailure;
     Ref<engine::UiImage> imgBar;
     engine::Keys<float> curve;  ///< From the share of `timeLoading` that has passed to the bar's target.
 
