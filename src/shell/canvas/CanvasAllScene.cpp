@@ -1,6 +1,6 @@
 #include "shell/canvas/CanvasAllScene.h"
 
-#include "core/events/GameEventBus.h"
+#include "core/levels/LevelManager.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
 #include "services/project/KeepObject.h"
@@ -40,7 +40,7 @@ void CanvasAllScene::OnCreated() {
     }
     shared.instance = this;
     object().KeepAcrossScenes();
-    GameEventBus::OnLevelLoadFailed().Subscribe(*this, &CanvasAllScene::ReportLevelLoadFailure);
+    LevelManager::OnLevelLoadFailed().Subscribe(*this, &CanvasAllScene::ReportLevelLoadFailure);
 }
 
 void CanvasAllScene::OnUpdate() {
@@ -76,11 +76,12 @@ void CanvasAllScene::ShowHack() {
     }
 }
 
-void CanvasAllScene::ReportLevelLoadFailure() {
+void CanvasAllScene::ReportLevelLoadFailure(int index) {
+    const std::string message = fmt::format("Level {} could not be loaded.", index + 1);
     if (panelLoadingStartGame && panelLoadingStartGame->IsActiveAndEnabled()) {
-        panelLoadingStartGame->ShowFailure("This level could not be loaded.\nYour progress is safe.");
+        panelLoadingStartGame->ShowFailure(message + "\nYour progress is safe.");
     } else {
-        ShowNoti("This level could not be loaded.");
+        ShowNoti(message);
     }
 }
 
@@ -107,7 +108,7 @@ Routine CanvasAllScene::IE_DelayText(Ref<engine::UiText> txt, std::string str, f
         co_return;
     }
     txt->object().SetActive(true);
-    txt->SetText(std::move(str));
+    txt->text = std::move(str);
     txt->transform().SetLocalScale(PopStartScale);
     currentTween = tween::Scale(txt->transform(), 1, PopSeconds).Ease(Ease::OutBack);
 

@@ -56,7 +56,7 @@ private:
         bool isReady = false;
     };
 
-    void ReportLevelLoadFailure();
+    void ReportLevelLoadFailure(int index);
     Routine IE_DelayText(Ref<engine::UiText> txt, std::string str, float timeShow, float timeDelay);
 
     engine::RoutineHandle IE_DELAY_TEXT;

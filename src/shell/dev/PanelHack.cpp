@@ -115,7 +115,7 @@ void PanelHack::CreateAdInspectorButton() {
     onClick = {};
     onClick.Subscribe(*this, &PanelHack::_OnClickShowAdInspector);
     if (auto* label = clone.GetComponentInChildren<engine::UiText>(Among::All)) {
-        label->SetText("Ad Inspector");
+        label->text = "Ad Inspector";
     }
 }
 

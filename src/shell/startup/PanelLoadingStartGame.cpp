@@ -5,7 +5,7 @@
 #include "core/events/GameEventBus.h"
 #include "core/levels/LevelPreloadCache.h"
 #include "core/save/VariableSystem.h"
-#include "engine/assets/Preferences.h"
+#include "core/levels/SavedProgress.h"
 #include "engine/net/Ping.h"
 #include "engine/routine/WaitAtMost.h"
 #include "engine/scene/SceneLoader.h"
@@ -16,7 +16,7 @@
 #include "platform/device/Device.h"
 #include "services/ads/ActionHelper.h"
 #include "services/ads/QP_Interface.h"
-#include "services/analytics/QP_LogFirebase.h"
+#include "services/analytics/FirebaseEventParameter.h"
 #include "services/project/KeepObject.h"
 #include "shell/canvas/CanvasAllScene.h"
 #include "shell/canvas/PopupNoInternet.h"
@@ -56,7 +56,7 @@ void RecordFirstOpen() {
 }
 
 void AllowInterstitialsIfDue() {
-    const int days = RemoteConfig::Instance().allConfigData.DayStartShowInter;
+    const int days = RemoteConfig::Values().DayStartShowInter;
     const std::chrono::duration<double, std::chrono::days::period> age = Time().Now() - VariableSystem::DateOpenGame();
     if (days == 0 || age.count() > days) {
         VariableSystem::SetCanShowInter(true);
@@ -91,7 +91,7 @@ void PanelLoadingStartGame::OnAppPause(bool paused) {
 }
 
 void PanelLoadingStartGame::OnFirstFrame() {
-    if (FirebaseEventParameter* recorder = QP_LogFirebase::Recorder()) {
+    if (FirebaseEventParameter* recorder = FirebaseEventParameter::Current()) {
         recorder->StartLoading(LoadingPlacement);
     }
     DebugSDKKeys();
@@ -131,13 +131,13 @@ void PanelLoadingStartGame::ShowFailure(std::string message) {
     _ieLoadingText.Stop();
     txtLoading->object().SetActive(false);
     txtFailure->object().SetActive(true);
-    txtFailure->SetText(std::move(message));
+    txtFailure->text = std::move(message);
 }
 
 Routine PanelLoadingStartGame::IE_LoadingText() {
     for (;;) {
         for (const char* text : LoadingTexts) {
-            txtLoading->SetText(text);
+            txtLoading->text = text;
             co_await engine::Seconds(DotSeconds);
         }
     }
@@ -170,8 +170,8 @@ Routine PanelLoadingStartGame::IE_EnsureInternetAndInitIAP() {
 
 Routine PanelLoadingStartGame::IE_PreloadCurrentLevel() {
     // The asset loader is ready from the start, so there is nothing to wait for.
-    auto& record = PerWorld<LevelPreloadCache>();
-    record.LogicIndex = std::max(0, engine::Prefs().GetInt("CurrentLevel"));
+    auto& record = LevelPreloadCache::Instance();
+    record.LogicIndex = SavedProgress::CurrentLevel();
     record.PhysicalIndex = std::min(levelDatabaseSO->TotalLevels() - 1, record.LogicIndex);
     Log::Info("[Bootstrap] Level preload started: logicIndex={}, physicalIndex={}", record.LogicIndex,
               record.PhysicalIndex);
@@ -310,7 +310,7 @@ Routine PanelLoadingStartGame::HandOver() {
 }
 
 void PanelLoadingStartGame::LoadScene() {
-    if (FirebaseEventParameter* recorder = QP_LogFirebase::Recorder()) {
+    if (FirebaseEventParameter* recorder = FirebaseEventParameter::Current()) {
         recorder->EndLoading(LoadingPlacement, _mainSceneReady);
     }
     VariableSystem::SetCountShowAOA(VariableSystem::CountShowAOA() + 1);

@@ -46,8 +46,6 @@ private:
     std::shared_ptr<bool> _came = std::make_shared<bool>(false);
 };
 
-const ConfigData& Config() { return RemoteConfig::Instance().allConfigData; }
-
 /// The saved place in a cycle of `count` slots, whatever number was saved.
 int PlaceInCycle(int saved, std::size_t count) {
     const int length = static_cast<int>(count);
@@ -94,7 +92,7 @@ void HideSpinner() {
 void PanelLoadingStartGame::PrecalculateAdCycle() {
     _adCycle.clear();
     if (ActionHelper::IsNotVietnam()) {
-        const std::string& raw = Config().SplashAdSequence;
+        const std::string& raw = RemoteConfig::Values().SplashAdSequence;
         ParseAdSequenceInto(raw, _adCycle);
         Log::Info("[AdsCycle] Non-VN sequence parsed from \"{}\": {}", raw, NamesOf(_adCycle));
     } else {
@@ -114,7 +112,7 @@ void PanelLoadingStartGame::PrecalculateAdCycle() {
 }
 
 void PanelLoadingStartGame::ParseAdSequenceInto(std::string_view raw, std::vector<SlotType>& target) {
-    const bool nativeDisabled = Config().NumberNativeOpen <= 0 || ActionHelper::IsEditor();
+    const bool nativeDisabled = RemoteConfig::Values().NumberNativeOpen <= 0 || ActionHelper::IsEditor();
     for (const std::string& piece : engine::text::Split(raw, ',')) {
         const auto slot = static_cast<SlotType>(engine::text::Parse<int>(engine::text::Trim(piece)).value_or(0));
         if (slot == SlotType::Native && nativeDisabled) {
@@ -155,7 +153,7 @@ float PanelLoadingStartGame::NativeCheckpoint(int nativeIndex) const {
 
 Routine PanelLoadingStartGame::IE_ShowNativeSequence() {
     const KeepObject* root = KeepObject::Instance();
-    if (root == nullptr || root->listNativeInter.empty() || Config().NumberNativeOpen <= 0) {
+    if (root == nullptr || root->listNativeInter.empty() || RemoteConfig::Values().NumberNativeOpen <= 0) {
         co_return;
     }
     const Natives natives = root->listNativeInter;
@@ -164,7 +162,7 @@ Routine PanelLoadingStartGame::IE_ShowNativeSequence() {
         native->OnNativeLoadFailed.Subscribe(*this, &PanelLoadingStartGame::OnNativeFailed);
     }
     _nativeSlotActive = true;
-    _nativeCount = Config().NumberNativeOpen;
+    _nativeCount = RemoteConfig::Values().NumberNativeOpen;
 
     for (int i = 0; i < _nativeCount; ++i) {
         _currentNativeCap = NativeCheckpoint(i);
@@ -231,8 +229,8 @@ Routine PanelLoadingStartGame::IE_ShowInter() {
 }
 
 Routine PanelLoadingStartGame::IE_ShowAoa() {
-    if (const int starts = VariableSystem::CountShowAOA(); starts < Config().ShowAOATurn) {
-        Log::Info("[ShowAoa] Skipped (CountShowAOA={} < ShowAOATurn={}).", starts, Config().ShowAOATurn);
+    if (const int starts = VariableSystem::CountShowAOA(); starts < RemoteConfig::Values().ShowAOATurn) {
+        Log::Info("[ShowAoa] Skipped (CountShowAOA={} < ShowAOATurn={}).", starts, RemoteConfig::Values().ShowAOATurn);
         co_return;
     }
     const Answer closed;
