@@ -1,0 +1,21 @@
+// PROVISIONAL: no story plays yet.
+#pragma once
+
+#include <string_view>
+
+#include "core/events/Singleton.h"
+
+namespace game {
+
+/// Decides when a scene of the intro story plays, and leads into and out of it.
+class StoryManager : public Singleton<StoryManager> {
+public:
+    static constexpr std::string_view FullName = "PuzzleGame.Story.StoryManager";
+
+    [[nodiscard]] bool IsPlayingStory() const { return _isPlayingStory; }
+
+private:
+    bool _isPlayingStory = false;
+};
+
+}  // namespace game
