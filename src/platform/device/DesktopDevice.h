@@ -16,9 +16,9 @@ namespace platform {
 
 struct DeviceSettings {
     std::string applicationId = "org.cluebloom.game";
-    std::string locale;     ///< Such as "vi_VN.UTF-8" or "vi-VN"; empty for the user's.
-    float dpi = 0;          ///< 0 takes the window for the screen of a phone.
-    std::string storeHost;  ///< Without one, no address is opened.
+    std::string locale;       ///< Such as "vi_VN.UTF-8" or "vi-VN"; empty for the user's.
+    float dpi = 0;            ///< 0 takes the window for the screen of a phone.
+    std::string storeHost;    ///< Without one, no address is opened.
     std::string pingAddress;  ///< Without one, every ping fails.
     std::vector<std::string> browserCommand{"xdg-open"};
     std::vector<std::string> networkSettingsCommand;
