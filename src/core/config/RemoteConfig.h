@@ -15,6 +15,9 @@ public:
     /// Short for `Instance().allConfigData`.
     static const ConfigData& Values() { return Instance().allConfigData; }
 
+    /// Ends when a fetch has been applied, or after `seconds` of game time.
+    static Routine WaitForFetch(float seconds);
+
     [[nodiscard]] bool HasCachedData() const { return _isInit; }
 
     /// Starts the fetch, unless it is done or on its way. A failed one is not repeated until the next call.
@@ -26,10 +29,10 @@ protected:
     void OnFirstFrame() override;
 
 private:
-    void RegisterDefaults();
+    Routine RegisterDefaults() const;
     Routine Fetch();
     void Apply();
-    Routine AfterFetch();
+    Routine AfterFetch() const;
 
     bool _isInit = false;  ///< A fetch was applied in this run.
     bool _isFetching = false;

@@ -38,7 +38,8 @@ public:
     /// The number of the position whose data the next level shows.
     [[nodiscard]] int GetNextLevelID() const { return _order.Locate(_currentIndex + 1).dataIndex + 1; }
 
-    // A move is ignored while another waits for the between-level screen to load it.
+    // A move is ignored while another has yet to start its load. One that is asked for while the between-level screen
+    // is finishing runs when that has finished.
     void GoToNextLevel();
     void GoToLevel(int index);
 
@@ -72,19 +73,24 @@ private:
 
     void OnLevelCompleted();
     void OnLevelRestarted();
+    void JumpTo(int index);
+    void RequestMove(Callback move);
+    Routine MoveWhenScreenIsFree(Callback move);
     void LoadWithTransition();
-    Routine TransitionWhenScreenIsFree();
+    void LoadBehindScreen();
 
     void PreCacheFirstLevel();
-    Routine PreCacheLevel(int logicIndex);
+    void PreCacheLevel(int logicIndex);
+    Routine FinishPreCache(LevelLocation location);
     Routine LoadCurrentLevelAsync(Callback onComplete);
     bool TakeCachedLevel();
     Routine LoadUncachedLevel(int request);
+    void ReportFailedLoad(const LevelLocation& location);
     [[nodiscard]] LevelHandle LoadAsync(int dataIndex) const;
     [[nodiscard]] LevelRef Prepare(const LevelHandle& loaded, const LevelLocation& location) const;
     void FireLevelReadyEvents();
     void ReleaseCurrent() { _current = {}; }
-    void ReleaseNext() { _next = {}; }
+    void ReleaseNext();
 
     LevelOrder _order;
     float _remoteConfigTimeout = 5;
@@ -100,6 +106,7 @@ private:
 
     Slot _current;
     Slot _next;
+    engine::RoutineHandle _preCaching;
     int _latestRequest = 0;  ///< Counts the loads of a current level, so that an overtaken one can tell.
 };
 

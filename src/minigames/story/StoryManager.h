@@ -14,6 +14,9 @@ public:
 
     [[nodiscard]] bool IsPlayingStory() const { return _isPlayingStory; }
 
+    /// Never lowers it.
+    static void SaveStoryProgress(int progress);
+
 private:
     bool _isPlayingStory = false;
 };

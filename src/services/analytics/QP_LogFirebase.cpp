@@ -1,6 +1,7 @@
 // PROVISIONAL: it starts no service yet.
 #include "services/analytics/QP_LogFirebase.h"
 
+#include "core/config/RemoteConfig.h"
 #include "services/analytics/FirebaseEventParameter.h"
 
 namespace game {
@@ -22,7 +23,13 @@ void QP_LogFirebase::LogEventWithString(const std::string& eventName) const {
 
 void QP_LogFirebase::OnCreated() {
     PerWorld<Ref<QP_LogFirebase>>() = this;
+    object().KeepAcrossScenes();
     _eventParameter = object().GetComponent<FirebaseEventParameter>();
+}
+
+void QP_LogFirebase::OnFirstFrame() {
+    inited = true;
+    RemoteConfig::Instance().CheckRemoteConfigValues();
 }
 
 }  // namespace game

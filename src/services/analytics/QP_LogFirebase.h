@@ -24,6 +24,7 @@ public:
 
 protected:
     void OnCreated() override;
+    void OnFirstFrame() override;
 
 private:
     Ref<FirebaseEventParameter> _eventParameter;
