@@ -1,0 +1,21 @@
+#include "app/Application.h"
+
+#include "engine/scene/SceneLoader.h"
+
+namespace app {
+
+Application::Application(engine::WorldOptions options, const Settings& settings) : _world(std::move(options)) {
+    _world.Provide<engine::HttpClient>(std::make_shared<engine::HttpClient>(settings.network));
+    InstallDevice(settings);
+}
+
+void Application::Start() { _world.Get<engine::SceneLoader>().Load("BeginScene"); }
+
+void Application::InstallDevice(const Settings& settings) {
+    auto& device = _world.Provide<platform::Device>(std::make_shared<platform::DesktopDevice>(settings.device));
+    for (const std::string& address : settings.Addresses()) {
+        device.DependOn(address);
+    }
+}
+
+}  // namespace app

@@ -1,0 +1,37 @@
+#include "app/Settings.h"
+
+#include <cstdlib>
+
+namespace app {
+namespace {
+
+void Override(std::string& setting, const char* variable) {
+    if (const char* value = std::getenv(variable)) {
+        setting = value;
+    }
+}
+
+void ApplyEnvironment(Settings& settings) {
+    Override(settings.network.caFile, "CLUEBLOOM_CA_FILE");
+    Override(settings.device.storeHost, "CLUEBLOOM_STORE_HOST");
+}
+
+}  // namespace
+
+void Settings::Describe(engine::Fields& fields) {
+    fields("network", network);
+    fields("device", device);
+}
+
+Settings Settings::Load(const std::filesystem::path& file) {
+    Settings settings;
+    if (!file.empty()) {
+        engine::Read(engine::JsonNode::Parse(engine::ReadFile(file, file.string()), file.string()), settings);
+    }
+    ApplyEnvironment(settings);
+    return settings;
+}
+
+std::vector<std::string> Settings::Addresses() const { return {}; }
+
+}  // namespace app

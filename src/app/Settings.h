@@ -1,0 +1,28 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/assets/Fields.h"
+#include "engine/net/HttpClient.h"
+#include "platform/device/DesktopDevice.h"
+
+namespace app {
+
+/// What this installation is configured with, a section to each outside service; docs/configuration.md lists them all.
+/// With the defaults nothing leaves the machine. Some are secret, so none is ever logged.
+struct Settings {
+    engine::HttpSettings network;
+    platform::DeviceSettings device;
+
+    void Describe(engine::Fields& fields);
+
+    /// The defaults, changed by `file` unless that is empty, and then by the environment. Throws `ContentError`.
+    static Settings Load(const std::filesystem::path& file);
+
+    /// Every service address that is set, by which the device knows whether the game needs a network.
+    [[nodiscard]] std::vector<std::string> Addresses() const;
+};
+
+}  // namespace app
