@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Hierarchy.h"
@@ -65,10 +66,16 @@ Reason WhyHiddenOnCanvas(const Object& object) {
 }
 
 Reason WhyHiddenInScene(const Object& object) {
-    if (std::ranges::none_of(object.GetComponentsInChildren<engine::Renderer>(), IsRendered)) {
+    const auto* collider = object.GetComponent<engine::Collider>();
+    const auto renderers = object.GetComponentsInChildren<engine::Renderer>(engine::Among::All);
+    const bool isTouchArea = collider != nullptr && renderers.empty();  // Laid over a picture that another draws.
+    if (!isTouchArea && std::ranges::none_of(renderers, IsRendered)) {
         return "transparent or off screen";
     }
-    return std::nullopt;
+    if (collider == nullptr) {
+        return std::nullopt;
+    }
+    return collider->IsActiveAndEnabled() ? WhyUntouchable(object) : "taking no touches";
 }
 
 const Object& Named(std::string_view name) {
@@ -111,13 +118,17 @@ Vec2 CenterOf(const Object& object) {
     if (const auto* rectangle = object.GetComponent<engine::RectTransform>()) {
         return rectangle->ScreenBounds().center();
     }
-    return View().WorldToScreenPoint(object.transform().position());
+    const Vec2 position = object.transform().position();
+    const auto* collider = object.GetComponent<engine::Collider>();
+    const bool isOffset = collider != nullptr && !collider->bounds().Contains(position);
+    return View().WorldToScreenPoint(isOffset ? collider->bounds().center() : position);
 }
 
 std::vector<Vec2> TouchTargets() {
     std::vector<Vec2> targets;
     for (const engine::Component* component : engine::CurrentWorld().hierarchy().created()) {
-        const bool takesTouches = dynamic_cast<const engine::Button*>(component) != nullptr;
+        const bool takesTouches = dynamic_cast<const engine::Button*>(component) != nullptr ||
+                                  dynamic_cast<const engine::Collider*>(component) != nullptr;
         if (takesTouches && !WhyHidden(component->object())) {
             targets.push_back(CenterOf(component->object()));
         }
