@@ -2,7 +2,6 @@
 
 #include "core/config/RemoteConfig.h"
 #include "core/events/GameEventBus.h"
-#include "engine/routine/WaitAtMost.h"
 
 namespace game {
 namespace {
@@ -30,9 +29,8 @@ Routine NetworkRecoveryHandler::IE_RecoverAll() {
     RemoteConfig::Instance().CheckRemoteConfigValues();
 
     const double start = Time().time();
-    const auto isFetched = [] { return RemoteConfig::Instance().isFetchDone; };
-    co_await engine::WaitAtMost(FetchSeconds, isFetched);
-    if (isFetched()) {
+    co_await RemoteConfig::WaitForFetch(FetchSeconds);
+    if (RemoteConfig::Instance().isFetchDone) {
         Log::Info("[NetworkRecovery] RemoteConfig ready after {:.1f}s.", Time().time() - start);
     } else {
         Log::Warning("[NetworkRecovery] RemoteConfig timeout after {}s — partial recovery.", FetchSeconds);

@@ -145,10 +145,7 @@ Routine PanelLoadingStartGame::IE_LoadingText() {
 
 Routine PanelLoadingStartGame::IE_Bootstrap() {
     co_await IE_EnsureInternetAndInitIAP();
-    while (!RemoteConfig::Instance().isFetchDone && !HasReached(timeWaitRemote, timeWaitRemoteTarget)) {
-        co_await engine::NextFrame();
-        timeWaitRemote += Time().deltaTime();
-    }
+    co_await RemoteConfig::WaitForFetch(timeWaitRemoteTarget);
     StartRoutine(IE_PreloadCurrentLevel());
     PrecalculateAdCycle();
     co_await IE_RequestATTThenLoad();

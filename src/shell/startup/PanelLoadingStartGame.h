@@ -103,8 +103,7 @@ private:
     float _countTime = 0;
 
     bool isEditor = false;  ///< Shortens the bar, in an editor only.
-    double timeWaitRemote = 0;
-    double timeWaitRemoteTarget = 3;
+    float timeWaitRemoteTarget = 3;
 
     std::shared_ptr<engine::SceneLoad> _asyncOperation;
     engine::RoutineHandle _ieLoading;

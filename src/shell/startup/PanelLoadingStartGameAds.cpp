@@ -217,10 +217,7 @@ Routine PanelLoadingStartGame::IE_ShowInter() {
             markClosed(shown);
         },
         LocationRemoteInter::Loading);
-    // A request that was refused on the spot must not leave an ad recorded as playing.
-    if (!closed.HasCome()) {
-        AdsConfig::Instance().SetAdPlaying(true, InterAdType);
-    }
+    AdsConfig::Instance().SetAdPlaying(true, InterAdType);
     co_await closed.Wait(InterShowSeconds);
     if (!closed.HasCome()) {
         Log::Warning("[AdsCycle] Inter show timeout — forcing done.");
