@@ -7,6 +7,8 @@ namespace app {
 Application::Application(engine::WorldOptions options, const Settings& settings) : _world(std::move(options)) {
     _world.Provide<engine::HttpClient>(std::make_shared<engine::HttpClient>(settings.network));
     InstallDevice(settings);
+    _world.Provide<platform::RemoteConfigService>(
+        std::make_shared<platform::DesktopRemoteConfig>(settings.remoteConfig));
 }
 
 void Application::Start() { _world.Get<engine::SceneLoader>().Load("BeginScene"); }

@@ -14,6 +14,7 @@ void Override(std::string& setting, const char* variable) {
 void ApplyEnvironment(Settings& settings) {
     Override(settings.network.caFile, "CLUEBLOOM_CA_FILE");
     Override(settings.device.storeHost, "CLUEBLOOM_STORE_HOST");
+    Override(settings.remoteConfig.url, "CLUEBLOOM_REMOTE_CONFIG_URL");
 }
 
 }  // namespace
@@ -21,6 +22,7 @@ void ApplyEnvironment(Settings& settings) {
 void Settings::Describe(engine::Fields& fields) {
     fields("network", network);
     fields("device", device);
+    fields("remoteConfig", remoteConfig);
 }
 
 Settings Settings::Load(const std::filesystem::path& file) {
@@ -32,6 +34,6 @@ Settings Settings::Load(const std::filesystem::path& file) {
     return settings;
 }
 
-std::vector<std::string> Settings::Addresses() const { return {}; }
+std::vector<std::string> Settings::Addresses() const { return {remoteConfig.url}; }
 
 }  // namespace app

@@ -6,6 +6,7 @@
 
 #include "engine/assets/Fields.h"
 #include "engine/net/HttpClient.h"
+#include "platform/config/DesktopRemoteConfig.h"
 #include "platform/device/DesktopDevice.h"
 
 namespace app {
@@ -15,6 +16,7 @@ namespace app {
 struct Settings {
     engine::HttpSettings network;
     platform::DeviceSettings device;
+    platform::RemoteConfigSettings remoteConfig;
 
     void Describe(engine::Fields& fields);
 

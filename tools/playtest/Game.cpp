@@ -1,28 +1,59 @@
 #include "playtest/Game.h"
 
+#include "core/levels/LevelManager.h"
+#include "core/state/GameManager.h"
+#include "gameplay/build/LevelSpawner.h"
+#include "minigames/story/StoryManager.h"
 #include "playtest/Phone.h"
+#include "playtest/Script.h"
 #include "playtest/Sight.h"
 
-// PROVISIONAL: each of these is made real by the owner of the class that it reads.
 namespace playtest {
+namespace {
+
+int PlaceInOrder(const engine::ContentFolders& content, int levelFolder) {
+    engine::Assets assets(content, true);
+    const auto order = assets.Load<game::LevelDatabaseSO>("config/level-order.json");
+    for (int index = 0; index < order->TotalLevels(); ++index) {
+        if (order->GetLevelSort(index) == levelFolder) {
+            return index;
+        }
+    }
+    throw Failure(fmt::format("expected a level folder that the order lists, found {}", levelFolder));
+}
+
+}  // namespace
 
 void SaveProgressAt(Phone& phone, int levelFolder) {
     engine::Preferences& saved = phone.preferences();
     saved.SetInt("StoryProgress", 3);
     saved.SetInt("RatePopup_Done", 1);
     saved.SetInt("IsHasUserConsent", 1);
-    saved.SetInt("CurrentLevel", levelFolder - 1);
+    saved.SetInt("CurrentLevel", PlaceInOrder(phone.content, levelFolder));
     saved.Save();
 }
 
-bool IsReadyToPlay() { return !WhyHidden("CheckButton"); }
+void SkipStartUpAd(Phone& phone) { phone.SetRemoteValue("SplashAdSequence", R"("0")"); }
 
-std::string StateName() { return "none"; }
+bool IsReadyToPlay() {
+    return StateName() == "Playing" && game::LevelSpawner::IsSpawnDone() && !WhyHidden("CheckButton");
+}
 
-int LevelShown() { return 0; }
+std::string StateName() {
+    const game::GameManager* manager = game::GameManager::Registered();
+    return std::string(manager != nullptr ? engine::NameOf(manager->CurrentState()) : "none");
+}
 
-bool IsStoryPlaying() { return false; }
+int LevelShown() {
+    const game::LevelManager* levels = game::LevelManager::Registered();
+    return levels != nullptr ? levels->CurrentLevelIndex() + 1 : 0;
+}
 
-const engine::Object* UnusedKey(std::string_view /*character*/) { return nullptr; }
+bool IsStoryPlaying() {
+    const game::StoryManager* story = game::StoryManager::Registered();
+    return story != nullptr && story->IsPlayingStory();
+}
+
+const engine::Object* UnusedKey(std::string_view /*character*/) { return nullptr; }  // PROVISIONAL
 
 }  // namespace playtest

@@ -15,6 +15,9 @@ class Phone;
 /// Saves what a player would have who is past the story, the rating and the consent form and stands at that level.
 void SaveProgressAt(Phone& phone, int levelFolder);
 
+/// Makes the configuration service answer so that a launch shows no ad.
+void SkipStartUpAd(Phone& phone);
+
 /// Whether a level is built and its keys take taps.
 bool IsReadyToPlay();
 

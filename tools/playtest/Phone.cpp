@@ -86,6 +86,14 @@ void Phone::SetOnline(bool online) {
     }
 }
 
+void Phone::SetRemoteValue(const std::string& key, const std::string& json) {
+    settings.remoteConfig.overrides[key] = json;
+    if (IsRunning()) {
+        dynamic_cast<platform::DesktopRemoteConfig&>(platform::RemoteConfigService::Current()).settings.overrides[key] =
+            json;
+    }
+}
+
 void Phone::ApplyNetwork() {
     using platform::Reachability;
     platform::Device::Current().OverrideReachability(_online ? Reachability::LocalNetwork : Reachability::NotReachable);

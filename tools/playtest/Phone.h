@@ -44,6 +44,9 @@ public:
     void SendToBackground(double seconds);
     void SetOnline(bool online);
 
+    /// What the configuration service answers for a key from the next fetch on, as JSON.
+    void SetRemoteValue(const std::string& key, const std::string& json);
+
     /// The running app's values, or else those on disk.
     engine::Preferences& preferences();
 

@@ -106,7 +106,8 @@ void Player::OnPref(Words& words) {
 void Player::OnRemote(Words& words) {
     const std::string key = words.Word("a key");
     const std::string json = words.Rest("a value");
-    throw Failure("there is no configuration service yet");  // PROVISIONAL
+    engine::JsonNode::Parse(json, "the value");  // Fails this line, not a later fetch.
+    _phone.SetRemoteValue(key, json);
 }
 
 void Player::OnStart(Words& words) {
@@ -114,7 +115,10 @@ void Player::OnStart(Words& words) {
         _phone.Quit();
     }
     SaveProgressAt(_phone, words.Integer("a level folder"));
+    const app::Settings usual = _phone.settings;
+    SkipStartUpAd(_phone);
     Launch();
+    _phone.settings = usual;
     const auto notReady = [] { return IsReadyToPlay() ? std::nullopt : std::optional("state " + StateName()); };
     Await({"the keys to take taps", notReady}, UsualPatienceSeconds);
 }

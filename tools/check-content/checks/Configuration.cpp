@@ -1,0 +1,59 @@
+// The level order and the shipped remote configuration.
+#include <algorithm>
+
+#include "check-content/Check.h"
+#include "core/config/ConfigData.h"
+#include "core/data/LevelDatabaseSO.h"
+#include "core/levels/LevelKeys.h"
+
+namespace check {
+namespace {
+
+using engine::Assets;
+using engine::Log;
+
+void CheckLevelExists(Assets& assets, const std::string& key) {
+    const std::string path = assets.PathOfKey(key);
+    if (!std::filesystem::exists(assets.SourceFile(path))) {
+        Log::Error("the level {} is missing", path);
+    }
+}
+
+void CheckLevelOrder(Assets& assets, const std::string& path) {
+    const auto order = assets.Load<game::LevelDatabaseSO>(path);
+    order->CheckDuplicateSortLevel();
+    if (order->TotalLevels() == 0) {
+        Log::Error("the order lists no level");
+    }
+    const auto editions = std::to_array<game::LevelEdition>({{}, {.isStoryNew = true}, {.isMarketing = true}});
+    for (int index = 0; index < order->TotalLevels(); ++index) {
+        for (const game::LevelEdition edition : editions) {
+            CheckLevelExists(assets, game::LevelKey(index, order->GetLevelSort(index), edition));
+        }
+    }
+}
+
+void CheckRemoteValue(const std::string& name, const engine::JsonNode& value) {
+    const std::span<const game::ConfigKey> keys = game::ConfigKeys();
+    const auto key = std::ranges::find(keys, name, &game::ConfigKey::name);
+    if (key == keys.end()) {
+        value.Fail("not a remote key");
+    }
+    // Any value serves as a text.
+    if (!std::holds_alternative<std::string game::ConfigData::*>(key->field)) {
+        game::ConfigData values;
+        std::visit([&](auto field) { engine::Read(value, values.*field); }, key->field);
+    }
+}
+
+void CheckRemoteValues(Assets& assets, const std::string& path) {
+    for (const auto& member : assets.ReadJson(path).Members()) {
+        engine::Guarded([&] { CheckRemoteValue(member.first, member.second); });
+    }
+}
+
+const auto levelOrder = ForFiles("config/level-order.json", &CheckLevelOrder);
+const auto remoteValues = ForFiles("config/remote.json", &CheckRemoteValues);
+
+}  // namespace
+}  // namespace check
