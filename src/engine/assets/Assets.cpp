@@ -34,23 +34,26 @@ struct CatalogEntry {
     }
 };
 
-/// Marks a path as being loaded by this thread, so that an asset which names itself is an error and not a crash.
+/// Marks an asset as being loaded by this thread, so that one which names itself is an error and not a crash. The type
+/// counts too: a sprite loads the texture of the same path.
 class LoadInProgress {
 public:
-    explicit LoadInProgress(const std::string& path) {
-        if (std::find(Paths().begin(), Paths().end(), path) != Paths().end()) {
-            throw ContentError(fmt::format("{}: the file names itself, directly or through others", path));
+    using Key = std::pair<std::type_index, std::string>;
+
+    explicit LoadInProgress(const Key& key) {
+        if (std::find(Keys().begin(), Keys().end(), key) != Keys().end()) {
+            throw ContentError(fmt::format("{}: the file names itself, directly or through others", key.second));
         }
-        Paths().push_back(path);
+        Keys().push_back(key);
     }
-    ~LoadInProgress() { Paths().pop_back(); }
+    ~LoadInProgress() { Keys().pop_back(); }
     LoadInProgress(const LoadInProgress&) = delete;
     LoadInProgress& operator=(const LoadInProgress&) = delete;
 
 private:
-    static std::vector<std::string>& Paths() {
-        thread_local std::vector<std::string> paths;
-        return paths;
+    static std::vector<Key>& Keys() {
+        thread_local std::vector<Key> keys;
+        return keys;
     }
 };
 
@@ -73,7 +76,7 @@ Assets::Outcome Assets::LoadOnce(std::type_index type, const std::string& path, 
             return loaded;
         }
     }
-    const LoadInProgress inProgress(path);
+    const LoadInProgress inProgress(key);
     Outcome loaded = load();
 
     const std::scoped_lock lock(_mutex);
