@@ -4,7 +4,10 @@ namespace engine {
 
 Upload Upload::Of(const Texture& texture) {
     Upload upload{texture.weak_from_this(), texture.ReadPixels()};
-    upload.pixels.Premultiply();
+    upload.opaque = std::ranges::all_of(upload.pixels.pixels(), [](Pixel pixel) { return pixel.a == 255; });
+    if (!upload.opaque) {
+        upload.pixels.Premultiply();
+    }
     return upload;
 }
 

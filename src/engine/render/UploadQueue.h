@@ -14,6 +14,7 @@ namespace engine {
 struct Upload {
     std::weak_ptr<const Texture> texture;
     Image pixels;
+    bool opaque = false;
     int rowsDone = 0;
 
     /// Decodes, and so may throw `ContentError`.

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <chrono>
+#include <memory>
+#include <unordered_map>
+
+#include <SDL_render.h>
+
+#include "engine/render/SdlPointer.h"
+#include "engine/render/UploadQueue.h"
+
+namespace engine {
+
+/// The device's copy of each texture, kept for as long as the texture lives.
+class TextureCache {
+public:
+    using DeviceTexture = SdlPointer<SDL_Texture, SDL_DestroyTexture>;
+
+    struct Copy {
+        /// Also keeps the texture's address, which is the key, from being given to another.
+        std::weak_ptr<const Texture> original;
+        DeviceTexture texture;  ///< None for a picture that could not be read, which has been logged.
+        bool complete = false;
+        bool opaque = false;
+    };
+
+    /// The renderer must outlive the cache.
+    explicit TextureCache(SDL_Renderer& renderer) : _renderer(renderer) {}
+
+    /// Up to date, at the price of whatever decoding and uploading that still takes.
+    const Copy& Get(const Texture& texture);
+
+    /// Uploads waiting pictures a strip at a time: one strip at least, and more while the time lasts.
+    void UploadFor(std::chrono::microseconds budget);
+
+    /// Frees the copies of textures that have ended.
+    void Sweep();
+
+    /// Forgets every copy; each is made again when it is next drawn.
+    void Clear();
+
+    [[nodiscard]] const std::shared_ptr<UploadQueue>& uploads() const { return _uploads; }
+    [[nodiscard]] std::size_t size() const { return _copies.size(); }
+
+private:
+    /// True when nothing is left to send.
+    bool Send(Upload& upload, int maxRows);
+    void SendChanges(const Texture& texture, Copy& copy);
+    DeviceTexture Allocate(const Texture& texture);
+
+    SDL_Renderer& _renderer;
+    std::shared_ptr<UploadQueue> _uploads = std::make_shared<UploadQueue>();
+    std::unordered_map<const Texture*, Copy> _copies;
+    std::vector<Pixel> _changedPixels;
+};
+
+}  // namespace engine
