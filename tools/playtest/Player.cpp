@@ -162,7 +162,7 @@ void Player::OnMonkey(Words& words) {
 
 void Player::OnShot(Words& words) {
     const std::filesystem::path file = words.Word("a file");
-    throw Failure("there is nothing to draw with yet");  // PROVISIONAL
+    _screenshots.Take(_phone.world()).SavePng(file);
 }
 
 void Player::OnInclude(Words& words) {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/host/Screenshots.h"
 #include "playtest/Condition.h"
 #include "playtest/Finger.h"
 #include "playtest/Journal.h"
@@ -46,6 +47,7 @@ private:
     Phone& _phone;
     Journal& _journal;
     Finger _finger{_phone};
+    engine::Screenshots _screenshots;
     std::optional<Monkey> _monkey;
     std::vector<std::filesystem::path> _playing;  ///< The script and those that included it.
 };
