@@ -1,14 +1,32 @@
-// PROVISIONAL
 #pragma once
 
-#include "engine/assets/Fields.h"
+#include <string>
+#include <vector>
+
+#include "engine/scene/Template.h"
+#include "minigames/MiniGameType.h"
+#include "minigames/five_step/OriginalMiniGameConfig.h"
 
 namespace game {
 
+/// A level's mini-game: its kind, and a record for every kind, of which only the chosen one is read. This header
+/// brings in all of those records, so other headers only declare the type.
 struct MiniGameData {
-    bool enabled = false;
+    bool enabled = false;  ///< The level runs its mini-game in place of the puzzle.
+    MiniGameType gameType = MiniGameType::LV77;
 
-    void Describe(engine::Fields& fields) { fields("enabled", enabled); }
+    OriginalMiniGameConfig original;
+
+    // NOLINTBEGIN(readability-identifier-naming)
+    engine::TemplateRef lvl111_MiniGame;
+    engine::TemplateRef lvl113_MiniGame;
+    engine::TemplateRef lvl114_MiniGame;
+    // NOLINTEND(readability-identifier-naming)
+
+    void Describe(engine::Fields& fields);
+
+    /// What would keep the chosen game from being finished; a sentence each.
+    [[nodiscard]] std::vector<std::string> FindProblems() const;
 };
 
 }  // namespace game

@@ -1,0 +1,199 @@
+#include "minigames/MiniGameController.h"
+
+#include <ranges>
+
+#include "core/events/GameEventBus.h"
+#include "engine/scene/Hierarchy.h"
+#include "engine/ui/CanvasGroup.h"
+#include "minigames/MiniGameData.h"
+#include "minigames/common/BaseMiniGame.h"
+#include "minigames/common/Fading.h"
+#include "minigames/common/MiniGameSpawner.h"
+#include "minigames/five_step/Step1TapSequenceStep.h"
+#include "minigames/five_step/Step3FlowerArrangeStep.h"
+#include "minigames/five_step/Step5CardPickStep.h"
+
+namespace game {
+namespace {
+
+constexpr float RevealSeconds = 0.6F;
+
+template <class... Games>
+void CleanupEach(Ref<Games>&... games) {
+    const auto cleanup = [](const auto& game) {
+        if (game) {
+            game->Cleanup();
+        }
+    };
+    (cleanup(std::exchange(games, nullptr)), ...);
+}
+
+/// Something to wait for, with a callback that stays safe to call after the waiting routine has gone.
+class Signal {
+public:
+    [[nodiscard]] Callback Setter() const {
+        return [raised = _raised] { *raised = true; };
+    }
+    [[nodiscard]] bool IsDone() const { return *_raised; }
+
+private:
+    std::shared_ptr<bool> _raised = std::make_shared<bool>(false);
+};
+
+/// `data` is read before the first wait.
+template <class Step, class Data>
+Routine PlayThrough(Step& step, const Data& data, engine::Object& parent) {
+    const Signal done;
+    step.Begin(data, parent, done.Setter());
+    co_await done;
+}
+
+}  // namespace
+
+void MiniGameController::StartMiniGame(std::shared_ptr<const MiniGameData> data, engine::Object& worldParent) {
+    _data = std::move(data);
+    _worldParent = worldParent;
+    RetireEarlierGames();
+    StartRunner();
+}
+
+/// The last level's container lasts until the end of the frame, and would go on using the fade canvas until then.
+void MiniGameController::RetireEarlierGames() {
+    for (const MiniGameController* other : engine::FindComponents<MiniGameController>()) {
+        if (other->_worldParent && other->_worldParent != _worldParent) {
+            other->_worldParent->SetActive(false);
+        }
+    }
+}
+
+void MiniGameController::StartRunner() {
+    // clang-format off
+    switch (_data->gameType) {
+        case MiniGameType::LV111: RunLV111(); break;
+        case MiniGameType::LV113: RunLV113(); break;
+        case MiniGameType::LV114: RunLV114(); break;
+        default: StartRoutine(RunMiniGame()); break;
+    }
+    // clang-format on
+}
+
+void MiniGameController::SetFadeCanvas(engine::CanvasGroup& canvas) { _fadeCanvas = canvas; }
+
+void MiniGameController::FadeImmediate(float alpha) { SetCover(_fadeCanvas, alpha); }
+
+Routine MiniGameController::Fade(float fromAlpha, float toAlpha, float duration) {
+    return FadeCover(_fadeCanvas, fromAlpha, toAlpha, duration);
+}
+
+void MiniGameController::CleanupAll() {
+    StopAllRoutines();
+    CleanupStepsAndTemplates();
+    if (_worldParent) {
+        for (const auto& child : std::views::reverse(_worldParent->children())) {
+            child->Destroy();
+        }
+    }
+}
+
+void MiniGameController::OnEnabled() {
+    Listen(GameEventBus::OnCodeValidated(), &MiniGameController::HandleCodeValidated);
+}
+
+/// A fade that is cut short must not leave the next level covered.
+void MiniGameController::OnDisabled() { FadeImmediate(0); }
+
+void MiniGameController::OnDestroyed() { CleanupStepsAndTemplates(); }
+
+void MiniGameController::HandleCodeValidated(bool /*isCorrect*/) {}
+
+void MiniGameController::CleanupStepsAndTemplates() {
+    CleanupEach(_step1, _step3, _step5, level111_MiniGame, level113_MiniGame, level114_MiniGame);
+}
+
+engine::Object& MiniGameController::MakeHost(std::string name, engine::Keep keep) {
+    engine::Object& host = engine::CreateObject(std::move(name));
+    host.SetParent(_worldParent.get(), keep);
+    host.transform().SetLocalPosition(Vec3(0));
+    return host;
+}
+
+Routine MiniGameController::RunMiniGame() {
+    _currentStepIndex = 0;
+    co_await RunStep1();
+    co_await CutAwayFrom(_step1, _data->original.step2Cutscene);
+    _currentStepIndex = 1;
+    co_await RunStep3();
+    co_await CutAwayFrom(_step3, _data->original.step4Cutscene);
+    _currentStepIndex = 2;
+    co_await RunStep5();
+}
+
+Routine MiniGameController::RunStep1() {
+    return PlayThrough(Host(_step1, "MG_Step1"), _data->original.step1, *_worldParent);
+}
+
+Routine MiniGameController::RunStep3() {
+    return PlayThrough(Host(_step3, "MG_Step3"), _data->original.step3, *_worldParent);
+}
+
+Routine MiniGameController::RunStep5() {
+    return PlayThrough(Host(_step5, "MG_Step5"), _data->original.step5, *_worldParent);
+}
+
+/// The finished step's scene stays until the cutscene calls for the next one. The cutscene may then play on over that.
+template <class Step>
+Routine MiniGameController::CutAwayFrom(Ref<Step> step, CutsceneData cutscene) {
+    step->object().SetActive(false);  // Only switched off as yet, since it knows what to clean up.
+    const Signal triggered;
+    StartRoutine(RunCutscene(std::move(cutscene), [step, raise = triggered.Setter()] {
+        if (step) {
+            step->Cleanup();
+            step->object().Destroy();
+        }
+        raise();
+    }));
+    co_await triggered;
+}
+
+Routine MiniGameController::RunCutscene(CutsceneData cutscene, Callback onNextStepTrigger) {
+    SpawnedObjects cutsceneObjects;
+    bool triggered = false;
+    const Callback trigger = [&] {
+        triggered = true;
+        Call(onNextStepTrigger);
+    };
+    co_await MiniGameSpawner::PlayCutscene(&cutscene, *_worldParent, &cutsceneObjects, trigger);
+    if (!triggered) {
+        trigger();
+    }
+    cutsceneObjects.DestroyAll();
+}
+
+void MiniGameController::RunLV111() { level111_MiniGame = RunTemplateGame(_data->lvl111_MiniGame); }
+
+void MiniGameController::RunLV113() { level113_MiniGame = RunTemplateGame(_data->lvl113_MiniGame); }
+
+void MiniGameController::RunLV114() { level114_MiniGame = RunTemplateGame(_data->lvl114_MiniGame); }
+
+Ref<BaseMiniGame> MiniGameController::RunTemplateGame(const engine::TemplateRef& original) {
+    if (!original || original->root().GetComponent<BaseMiniGame>() == nullptr) {
+        Log::Error("[MiniGameController] The {} game has no template with a mini-game at its root",
+                   engine::NameOf(_data->gameType));
+        FadeImmediate(0);
+        return nullptr;
+    }
+    FadeImmediate(1);
+    const Ref<BaseMiniGame> game = engine::Instantiate(*original, _worldParent.get()).GetComponent<BaseMiniGame>();
+    StartRoutine(Reveal(game));
+    return game;
+}
+
+Routine MiniGameController::Reveal(Ref<BaseMiniGame> game) {
+    co_await engine::NextFrame();
+    co_await Fade(1, 0, RevealSeconds);
+    if (game) {
+        game->SetInteractive(true);
+    }
+}
+
+}  // namespace game

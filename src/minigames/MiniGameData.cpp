@@ -1,0 +1,42 @@
+#include "minigames/MiniGameData.h"
+
+#include "minigames/common/AuthoringProblems.h"
+#include "minigames/common/BaseMiniGame.h"
+
+namespace game {
+namespace {
+
+void CheckTemplate(const engine::TemplateRef& game, AuthoringProblems& problems) {
+    problems.Require(game && game->root().GetComponent<BaseMiniGame>() != nullptr,
+                     "the game needs a template with a mini-game at its root");
+}
+
+}  // namespace
+
+void MiniGameData::Describe(engine::Fields& fields) {
+    fields("enabled", enabled);
+    fields("gameType", gameType);
+    fields("original", original);
+    fields("lvl111_MiniGame", lvl111_MiniGame);
+    fields("lvl113_MiniGame", lvl113_MiniGame);
+    fields("lvl114_MiniGame", lvl114_MiniGame);
+}
+
+std::vector<std::string> MiniGameData::FindProblems() const {
+    if (!enabled) {
+        return {};
+    }
+    AuthoringProblems problems;
+    // clang-format off
+    switch (gameType) {
+        case MiniGameType::LV77: original.Check(problems); break;
+        case MiniGameType::LV111: CheckTemplate(lvl111_MiniGame, problems); break;
+        case MiniGameType::LV113: CheckTemplate(lvl113_MiniGame, problems); break;
+        case MiniGameType::LV114: CheckTemplate(lvl114_MiniGame, problems); break;
+        default: break;
+    }
+    // clang-format on
+    return problems.lines();
+}
+
+}  // namespace game

@@ -1,0 +1,58 @@
+#include "minigames/pointer/DragWithBox.h"
+
+#include "engine/physics/KinematicBody.h"
+#include "engine/physics/Physics.h"
+
+namespace game {
+namespace {
+
+const auto registered = engine::ComponentType<DragWithBox>("DragWithBox");
+
+}  // namespace
+
+void DragWithBox::Describe(engine::Fields& fields) {
+    fields("hasPhysics", hasPhysics);
+    fields("OnStartDrag", OnStartDrag);
+}
+
+void DragWithBox::OnCreated() {
+    _collider2D = object().GetComponent<engine::Collider>();
+    _rb = object().GetComponent<engine::KinematicBody>();
+}
+
+void DragWithBox::OnEnabled() { Listen(InputController::Instance().OnInput, &DragWithBox::OnInput); }
+
+void DragWithBox::OnInput(const InputData& input) {
+    if (input.Phase == InputPhase::DragStart) {
+        DragStart();
+    } else if (input.Phase == InputPhase::Dragging) {
+        Dragging();
+    } else if (input.Phase == InputPhase::DragEnd) {
+        DragEnd();
+    }
+}
+
+void DragWithBox::DragStart() {
+    const Vec2 finger = PointerWorldPosition();
+    const std::vector<engine::Collider*> hits = engine::ThePhysics().OverlapPointAll(finger);
+    const auto top =
+        std::ranges::max_element(hits, {}, [](const engine::Collider* hit) { return engine::SortingOrderOf(*hit); });
+    if (top != hits.end() && *top == _collider2D.get()) {
+        _grip.Take(transform(), finger);
+        OnStartDrag.Raise();
+    }
+}
+
+void DragWithBox::Dragging() {
+    if (!IsDragging()) {
+        return;
+    }
+    const Vec2 target = _grip.TargetFor(PointerWorldPosition());
+    if (hasPhysics && _rb) {
+        _rb->MovePosition(target);
+    } else {
+        transform().SetPosition(Vec3(target, 0));
+    }
+}
+
+}  // namespace game
