@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "core/Engine.h"
 #include "core/util/IPoolable.h"
@@ -10,7 +11,6 @@
 #include "engine/ui/UiElement.h"
 
 namespace engine {
-class Button;
 class CanvasGroup;
 class UiImage;
 }  // namespace engine
@@ -25,7 +25,7 @@ public:
     void Describe(engine::Fields& fields) override;
 
     /// Without a clip the key makes the default sound.
-    void Setup(std::string character, engine::SpriteRef sprite, engine::AssetRef<engine::AudioClip> resolvedClip,
+    void Setup(std::string character, engine::SpriteRef sprite, engine::AudioClipRef resolvedClip,
                ClickCallback clickCallback);
     void Setup(std::string character, engine::SpriteRef sprite, ClickCallback clickCallback);
     void Setup(std::string character, ClickCallback clickCallback);
@@ -55,18 +55,17 @@ protected:
     void OnCreated() override;
 
 private:
+    [[nodiscard]] engine::CanvasGroup& canvasGroup() const;
     void ShowAtOnce();
     void SetTouchable(bool touchable);
 
     Ref<engine::UiImage> _backgroundImage;
-    Ref<engine::Button> _button;
-    Ref<engine::CanvasGroup> _canvasGroup;
     float _pressScale = 0.85F;
     float _pressDuration = 0.08F;  ///< Half of the punch.
     float _fadeDuration = 0.25F;
 
     std::string _character;
-    engine::AssetRef<engine::AudioClip> _resolvedClip;
+    engine::AudioClipRef _resolvedClip;
     bool _isInteractable = true;
 };
 

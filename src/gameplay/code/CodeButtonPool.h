@@ -13,10 +13,13 @@ class CodeButtonPool : public engine::Component {
 public:
     using Buttons = std::vector<Ref<CodeButton>>;
     using Sprites = std::vector<engine::SpriteRef>;
-    using Clips = std::vector<engine::AssetRef<engine::AudioClip>>;
+    using Clips = std::vector<engine::AudioClipRef>;
 
     /// The pool of the HUD's live bar; null without one.
     static CodeButtonPool* Live();
+
+    /// Its keys; none without it.
+    static const Buttons& LiveButtons();
 
     void Describe(engine::Fields& fields) override;
 

@@ -34,6 +34,7 @@ public:
 protected:
     void OnCreated() override;
     void OnEnabled() override;
+    void OnDestroyed() override;
 
 private:
     void HandleLevelLoaded(const LevelRef& data);
@@ -41,7 +42,9 @@ private:
     void HandleCodeCharAdded(const std::string& character);
     void HandleCodeButtonPressed(CodeButton* button);
 
-    Routine CorrectAnswerRoutine();
+    [[nodiscard]] bool WasPressed(const Ref<CodeButton>& button) const;
+
+    Routine CorrectAnswerRoutine() const;
     Routine WrongAnswerRoutine();
     void FadeInPressedButtons();
     void ClearInput();

@@ -26,8 +26,7 @@ protected:
     void OnCreated() override;
 
 private:
-    Ref<engine::SpriteRenderer> _sr;
-    tween::Tween _loopSeq;
+    [[nodiscard]] engine::SpriteRenderer& renderer() const;
 };
 
 }  // namespace game

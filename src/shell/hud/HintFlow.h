@@ -27,7 +27,7 @@ protected:
 private:
     void HandleHintRequested();
     [[nodiscard]] bool UsesNativeAd() const;
-    Routine ShowHintNativeCoroutine();
+    static Routine ShowHintNativeCoroutine();
     Routine ShowHintRewardedCoroutine();
     void SetLoadingOverlay(bool shown);
 

@@ -1,0 +1,211 @@
+#include "gameplay/code/CodeInputController.h"
+
+#include <algorithm>
+
+#include "core/data/LevelDataSO.h"
+#include "core/levels/LevelManager.h"
+#include "engine/assets/Preferences.h"
+#include "engine/base/Text.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiTweens.h"
+#include "gameplay/code/CodeButtonPool.h"
+#include "services/analytics/FirebaseEventParameter.h"
+#include "shell/hud/BottomInGameLayout.h"
+
+namespace game {
+namespace {
+
+const auto registered = engine::ComponentType<CodeInputController>("CodeInputController")
+                            .Method("HandleResetClicked", &CodeInputController::HandleResetClicked);
+
+constexpr float LockedAlpha = 0.5F;
+constexpr float LockFadeSeconds = 0.2F;
+
+engine::Button* CheckButton() {
+    const BottomInGameLayout* bar = BottomInGameLayout::Live();
+    return bar != nullptr ? bar->checkButton.get() : nullptr;
+}
+
+void SetHelpButtonLocked(engine::Button& button, bool locked) {
+    button.interactable = !locked;
+    auto& group = button.object().GetOrAddComponent<engine::CanvasGroup>();
+    tween::Kill(group);
+    tween::Fade(group, locked ? LockedAlpha : 1, LockFadeSeconds);
+}
+
+void RecordLoss() {
+    if (const LevelManager* levels = LevelManager::Instance()) {
+        const std::string key = FirebaseEventParameter::LoseIndexKey(levels->CurrentLevelIndex());
+        engine::Prefs().SetInt(key, engine::Prefs().GetInt(key) + 1);
+        engine::Prefs().Save();
+    }
+    if (auto* recorder = FirebaseEventParameter::Current()) {
+        recorder->EndLevel("lose");
+    }
+}
+
+}  // namespace
+
+void CodeInputController::Describe(engine::Fields& fields) {
+    fields("inputAreaRect", _inputAreaRect);
+    fields("feedbackHoldDuration", _feedbackHoldDuration);
+}
+
+void CodeInputController::OnCreated() {
+    if (engine::Button* check = CheckButton()) {
+        check->onClick.Subscribe(*this, &CodeInputController::HandleCheckClicked);
+    } else {
+        Log::Error("[CodeInputController] Thiếu _checkButton!");
+    }
+    if (!_inputAreaRect) {
+        Log::Error("[CodeInputController] Thiếu _inputAreaRect!");
+    }
+}
+
+void CodeInputController::OnEnabled() {
+    Listen(GameEventBus::OnLevelLoaded(), &CodeInputController::HandleLevelLoaded);
+    Listen(GameEventBus::OnGameStateChanged(), &CodeInputController::HandleGameStateChanged);
+    Listen(GameEventBus::OnCodeCharAdded(), &CodeInputController::HandleCodeCharAdded);
+    Listen(GameEventBus::OnCodeButtonPressed(), &CodeInputController::HandleCodeButtonPressed);
+}
+
+void CodeInputController::OnDestroyed() {
+    if (_inputAreaRect) {
+        tween::Kill(*_inputAreaRect);
+    }
+}
+
+void CodeInputController::HandleLevelLoaded(const LevelRef& data) {
+    StopAllRoutines();  // A hold that is still running belongs to the level before.
+    _correctCode = data->GetStrippedCode();
+    _isSolved = false;
+    _searchInteractableSnapshot = true;
+    ClearInput();
+    SetInputLocked(false);
+    SetHintSearchLocked(false);
+}
+
+void CodeInputController::HandleGameStateChanged(GameState state) { SetInputLocked(state != GameState::Playing); }
+
+void CodeInputController::HandleCodeCharAdded(const std::string& character) {
+    if (!_isLocked) {
+        _currentInput += character;
+        Log::Info("[CodeInput] Input: '{}' | Target: '{}'", _currentInput, _correctCode);
+    }
+}
+
+void CodeInputController::HandleCodeButtonPressed(CodeButton* button) {
+    if (_isLocked || button == nullptr || WasPressed(button)) {
+        return;
+    }
+    _pressedButtons.emplace_back(button);
+    button->FadeOut();
+    OnInputChanged.Raise();
+}
+
+bool CodeInputController::WasPressed(const Ref<CodeButton>& button) const {
+    return std::ranges::find(_pressedButtons, button) != _pressedButtons.end();
+}
+
+void CodeInputController::HandleCheckClicked() {
+    if (_isLocked || _isSolved || _currentInput.empty()) {
+        return;
+    }
+    const std::string normalized = engine::text::RemoveWhiteSpace(engine::text::ToUpper(_currentInput));
+    const bool isCorrect = normalized == _correctCode;
+    Log::Info("[CodeInput] Check: '{}' == '{}' → {}", normalized, _correctCode, BoolText(isCorrect));
+
+    _isSolved = isCorrect;
+    SetInputLocked(true);
+    SetHintSearchLocked(true);
+    GameEventBus::FireCodeValidated(isCorrect);
+    if (isCorrect) {
+        StartRoutine(CorrectAnswerRoutine());
+    } else {
+        StartRoutine(WrongAnswerRoutine());
+    }
+}
+
+Routine CodeInputController::CorrectAnswerRoutine() const {
+    co_await engine::Seconds(_feedbackHoldDuration);
+    GameEventBus::FireLevelCompleted();
+}
+
+Routine CodeInputController::WrongAnswerRoutine() {
+    RecordLoss();
+    for (const Ref<CodeButton>& button : CodeButtonPool::LiveButtons()) {
+        if (!WasPressed(button)) {
+            button->FadeOut();
+        }
+    }
+    co_await engine::Seconds(_feedbackHoldDuration);
+
+    if (CodeButtonPool* pool = CodeButtonPool::Live()) {
+        pool->RestoreAll();
+    } else {
+        FadeInPressedButtons();
+    }
+    ClearInput();
+    SetInputLocked(false);
+    SetHintSearchLocked(false);
+    if (auto* recorder = FirebaseEventParameter::Current()) {
+        recorder->StartLevel();
+    }
+}
+
+void CodeInputController::HandleResetClicked() {
+    if (_isLocked || _currentInput.empty()) {
+        return;
+    }
+    FadeInPressedButtons();
+    ClearInput();
+    GameEventBus::FireCodeReset();
+}
+
+void CodeInputController::FadeInPressedButtons() {
+    for (const Ref<CodeButton>& button : _pressedButtons) {
+        if (button) {
+            button->FadeIn();
+        }
+    }
+}
+
+void CodeInputController::ClearInput() {
+    _pressedButtons.clear();
+    _currentInput.clear();
+    OnInputChanged.Raise();
+}
+
+void CodeInputController::SetInputLocked(bool locked) {
+    _isLocked = locked;
+    if (engine::Button* check = CheckButton()) {
+        check->interactable = !locked;
+    }
+}
+
+void CodeInputController::SetHintSearchLocked(bool locked) {
+    const bool wasLocked = std::exchange(_isHintSearchLocked, locked);
+    const BottomInGameLayout* bar = BottomInGameLayout::Live();
+    if (bar == nullptr) {
+        return;
+    }
+    if (bar->hintButton) {
+        SetHelpButtonLocked(*bar->hintButton, locked);
+    }
+    if (!bar->searchButton) {
+        return;
+    }
+    // A lock on top of a lock must not take the first one's doing for the search feature's.
+    if (locked && !wasLocked) {
+        _searchInteractableSnapshot = bar->searchButton->interactable;
+    }
+    if (locked || _searchInteractableSnapshot) {
+        SetHelpButtonLocked(*bar->searchButton, locked);
+    } else {
+        bar->searchButton->interactable = false;
+    }
+}
+
+}  // namespace game
