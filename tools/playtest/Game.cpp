@@ -3,6 +3,7 @@
 #include "core/levels/LevelManager.h"
 #include "core/state/GameManager.h"
 #include "gameplay/build/LevelSpawner.h"
+#include "gameplay/code/CodeButtonPool.h"
 #include "minigames/story/StoryManager.h"
 #include "playtest/Phone.h"
 #include "playtest/Script.h"
@@ -54,6 +55,10 @@ bool IsStoryPlaying() {
     return story != nullptr && story->IsPlayingStory();
 }
 
-const engine::Object* UnusedKey(std::string_view /*character*/) { return nullptr; }  // PROVISIONAL
+const engine::Object* UnusedKey(std::string_view character) {
+    const game::CodeButtonPool* pool = game::CodeButtonPool::Live();
+    const game::CodeButton* key = pool != nullptr ? pool->FindUnusedButton(character) : nullptr;
+    return key != nullptr ? &key->object() : nullptr;
+}
 
 }  // namespace playtest

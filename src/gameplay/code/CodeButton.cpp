@@ -2,6 +2,7 @@
 
 #include "core/audio/AudioManager.h"
 #include "engine/base/Text.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UiImage.h"
@@ -20,6 +21,7 @@ constexpr float PunchElasticity = 0.5F;
 
 void CodeButton::Describe(engine::Fields& fields) {
     fields.Required("backgroundImage", _backgroundImage);
+    fields("uiCamera", _uiCamera);
     fields("pressScale", _pressScale);
     fields("pressDuration", _pressDuration);
     fields("fadeDuration", _fadeDuration);
@@ -94,7 +96,7 @@ void CodeButton::HandleClick() {
     tween::Kill(transform());
     tween::PunchScale(transform(), Vec3(_pressScale - 1), 2 * _pressDuration, PunchVibrato, PunchElasticity);
     if (UIParticlePool* particles = UIParticlePool::Instance()) {
-        particles->Play(rectTransform());
+        particles->Play(&rectTransform(), _uiCamera.get());
     }
     if (AudioManager* audio = AudioManager::Registered()) {
         audio->PlayCodeButtonSound(_resolvedClip);

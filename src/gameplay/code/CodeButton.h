@@ -11,6 +11,7 @@
 #include "engine/ui/UiElement.h"
 
 namespace engine {
+class Camera;
 class CanvasGroup;
 class UiImage;
 }  // namespace engine
@@ -60,6 +61,7 @@ private:
     void SetTouchable(bool touchable);
 
     Ref<engine::UiImage> _backgroundImage;
+    Ref<engine::Camera> _uiCamera;
     float _pressScale = 0.85F;
     float _pressDuration = 0.08F;  ///< Half of the punch.
     float _fadeDuration = 0.25F;

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "services/project/KeepObject.h"
-#include "shell/hud/BottomInGameLayout.h"
 #include "shell/hud/UIManager.h"
 
 namespace game {
@@ -35,8 +34,8 @@ CodeButton* FirstOf(const CodeButtonPool::Buttons& buttons, Predicate matches) {
 }  // namespace
 
 CodeButtonPool* CodeButtonPool::Live() {
-    const BottomInGameLayout* bar = BottomInGameLayout::Live();
-    return bar != nullptr ? bar->_codeButtonPool.get() : nullptr;
+    const BottomInGameLayout* bar = UIManager::LiveBar();
+    return bar != nullptr ? bar->codeButtonPool.get() : nullptr;
 }
 
 const CodeButtonPool::Buttons& CodeButtonPool::LiveButtons() {

@@ -12,7 +12,7 @@
 #include "engine/ui/UiTweens.h"
 #include "gameplay/code/CodeButtonPool.h"
 #include "services/analytics/FirebaseEventParameter.h"
-#include "shell/hud/BottomInGameLayout.h"
+#include "shell/hud/UIManager.h"
 
 namespace game {
 namespace {
@@ -24,7 +24,7 @@ constexpr float LockedAlpha = 0.5F;
 constexpr float LockFadeSeconds = 0.2F;
 
 engine::Button* CheckButton() {
-    const BottomInGameLayout* bar = BottomInGameLayout::Live();
+    const BottomInGameLayout* bar = UIManager::LiveBar();
     return bar != nullptr ? bar->checkButton.get() : nullptr;
 }
 
@@ -187,7 +187,7 @@ void CodeInputController::SetInputLocked(bool locked) {
 
 void CodeInputController::SetHintSearchLocked(bool locked) {
     const bool wasLocked = std::exchange(_isHintSearchLocked, locked);
-    const BottomInGameLayout* bar = BottomInGameLayout::Live();
+    const BottomInGameLayout* bar = UIManager::LiveBar();
     if (bar == nullptr) {
         return;
     }

@@ -17,7 +17,7 @@
 #include "gameplay/help/TutorialFinger.h"
 #include "gameplay/pieces/PuzzlePiece.h"
 #include "minigames/story/StoryManager.h"
-#include "shell/hud/BottomInGameLayout.h"
+#include "shell/hud/UIManager.h"
 
 namespace game {
 namespace {
@@ -27,7 +27,7 @@ const auto registered = engine::ComponentType<TutorialManager>("TutorialManager"
 constexpr float StartDelay = 0.5F;
 
 engine::Button* CheckButton() {
-    const BottomInGameLayout* bar = BottomInGameLayout::Live();
+    const BottomInGameLayout* bar = UIManager::LiveBar();
     return bar != nullptr ? bar->checkButton.get() : nullptr;
 }
 

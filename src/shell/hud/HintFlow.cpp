@@ -14,9 +14,8 @@
 #include "minigames/MiniGameController.h"
 #include "services/ads/ActionHelper.h"
 #include "services/ads/QP_Interface.h"
-#include "shell/hud/BottomInGameLayout.h"
-#include "shell/hud/ItemInventoryManager.h"
 #include "shell/hud/UIManager.h"
+#include "shell/hud/ItemInventoryManager.h"
 
 namespace game {
 namespace {
@@ -48,7 +47,7 @@ engine::SpriteRef HintPicture(const LevelDataSO& level) {
 }
 
 engine::Transform* HintButtonTransform() {
-    const BottomInGameLayout* bar = BottomInGameLayout::Live();
+    const BottomInGameLayout* bar = UIManager::LiveBar();
     return bar != nullptr && bar->hintButtonRect ? &bar->hintButtonRect->transform() : nullptr;
 }
 
@@ -136,9 +135,7 @@ void HintFlow::HandleHintRequested() {
 }
 
 void HintFlow::OnHintCloseButtonPressed() {
-    if (UIManager* hud = UIManager::Instance()) {
-        hud->HidePopup(_hintPopup.get());
-    }
+    UIManager::HidePopup(_hintPopup.get());
     if (GameManager* game = GameManager::Instance(); game != nullptr && game->CurrentState() == GameState::Paused) {
         game->ChangeState(GameState::Playing);
     }
@@ -147,7 +144,9 @@ void HintFlow::OnHintCloseButtonPressed() {
 void HintFlow::ResetHintIdleTimer() {
     StopHintPulse();
     _hintIdleRoutine.Stop();
-    _hintIdleRoutine = StartRoutine(HintIdleTimerCoroutine());
+    if (const UIManager* hud = UIManager::Registered(); hud != nullptr && hud->IsIngamePanelActive()) {
+        _hintIdleRoutine = StartRoutine(HintIdleTimerCoroutine());
+    }
 }
 
 Routine HintFlow::HintIdleTimerCoroutine() {
