@@ -1,0 +1,121 @@
+#include "core/data/LevelDataSO.h"
+#include "core/levels/LevelManager.h"
+#include "core/state/GameManager.h"
+#include "gameplay/code/CodeButtonPool.h"
+#include "gameplay/code/CodeInputController.h"
+#include "gameplay/code/ValidationStrategy.h"
+#include "shell/hud/UIManager.h"
+#include "support/GameTest.h"
+
+namespace game {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+/// On the second level, whose code is BUD.
+class CodeEntryTest : public test::GameTest, public engine::Referable {
+protected:
+    void SetUp() override {
+        Play("start 2\nwait 1");
+        GameEventBus::OnLevelCompleted().Subscribe(*this, [this] { ++completions; });
+    }
+
+    static CodeInputController& Controller() { return *engine::FindComponent<CodeInputController>(); }
+
+    static auto UnusedKeys() {
+        return std::ranges::count_if(CodeButtonPool::LiveButtons(), [](const auto& key) { return !key->IsFadedOut(); });
+    }
+
+    static std::vector<std::string> Displayed() {
+        std::vector<std::string> names;
+        for (const engine::Object* tile : engine::CurrentWorld().hierarchy().FindAll("TypedKey")) {
+            names.push_back(tile->GetComponent<engine::UiImage>()->sprite->name());
+        }
+        return names;
+    }
+
+    static void PauseAndResume() {
+        GameManager::Instance()->ChangeState(GameState::Paused);
+        GameManager::Instance()->ChangeState(GameState::Playing);
+    }
+
+    int completions = 0;
+};
+
+TEST_F(CodeEntryTest, AKeyTypesOnceAndResetBringsItBack) {
+    Play("tap @CheckButton");
+    EXPECT_EQ(log.Count("[CodeInput] Check"), 0);
+
+    Play("tap @CodeButton_Slot_0\ntap @CodeButton_Slot_0\ntype U");
+    EXPECT_EQ(Controller().currentInput(), "DU");
+    EXPECT_THAT(Displayed(), ElementsAre("D", "U"));
+    EXPECT_EQ(UnusedKeys(), 7);
+
+    Play("tap @ResetButton\nwait 0.3");
+    EXPECT_THAT(Displayed(), IsEmpty());
+    Play("type BUD\ntap @CheckButton\nwait 0.4\nexpect state Playing\nuntil state Win 0.2");
+}
+
+TEST_F(CodeEntryTest, AWrongCodeCountsALossAndStartsANewAttempt) {
+    Play("type DUB\ntap @CheckButton\nwait 0.3\nexpect pref track_loseIndex_1 1\nexpect hidden @HintButton");
+    EXPECT_EQ(UnusedKeys(), 0);
+
+    Play("wait 0.6\nexpect visible @HintButton\nexpect visible @SearchButton\nexpect state Playing");
+    EXPECT_EQ(UnusedKeys(), 9);
+    EXPECT_EQ(Controller().currentInput(), "");
+    EXPECT_THAT(Displayed(), IsEmpty());
+    EXPECT_EQ(log.Count("EndLevel — level=1 result=lose"), 1);
+    EXPECT_EQ(log.Count("StartLevel — level=1 play_type=home play_index=2 lose_index=1"), 1);
+}
+
+TEST_F(CodeEntryTest, ALevelIsCompletedAtMostOnce) {
+    Play("type BUD\ntap @CheckButton\ntype M");
+    EXPECT_EQ(Controller().currentInput(), "BUD");
+    PauseAndResume();
+    Controller().HandleCheckClicked();
+    Play("wait 1\nexpect pref CurrentLevel 2");
+    EXPECT_EQ(completions, 1);
+}
+
+TEST_F(CodeEntryTest, AHoldDoesNotReachIntoAnotherLevel) {
+    Play("type BUD\ntap @CheckButton");
+    LevelManager::Instance()->GoToLevelNoLoading(2);
+    Play("wait 2\nexpect level 3\nexpect state Playing");
+    EXPECT_EQ(completions, 0);
+}
+
+TEST_F(CodeEntryTest, UnlockingLeavesTheSearchButtonAsItWasBeforeTheFirstLock) {
+    for (const bool wasOn : {true, false}) {
+        UIManager::LiveBar()->searchButton->interactable = wasOn;
+        Controller().SetHintSearchLocked(true);
+        Controller().SetHintSearchLocked(true);
+        Controller().SetHintSearchLocked(false);
+        EXPECT_EQ(UIManager::LiveBar()->searchButton->interactable, wasOn);
+    }
+}
+
+TEST_F(CodeEntryTest, CaseAndSpacesDoNotCount) {
+    auto level = std::make_shared<LevelDataSO>(*LevelManager::Instance()->CurrentLevel());
+    level->correctCode = "b ud";
+    GameEventBus::FireLevelLoaded(level);
+    GameEventBus::FireCodeCharAdded("bu d");
+    Play("tap @CheckButton\nuntil state Win 1");
+}
+
+TEST_F(CodeEntryTest, AWrongNumberOfCharactersLeavesEveryKeyHidden) {
+    CodeButtonPool::Live()->SpawnButtons({"A", "B"}, nullptr);
+    Play(R"(allow "Cần đúng 9 ký tự, nhận được 2."
+            expect log "Cần đúng 9"
+            expect hidden @CodeButton_Slot_0)");
+}
+
+TEST(ValidationStrategy, OnlyTheLenientOneIgnoresCase) {
+    EXPECT_TRUE(ExactMatchStrategy().Validate("MỞ", "MỞ"));
+    EXPECT_FALSE(ExactMatchStrategy().Validate("mở", "MỞ"));
+    EXPECT_TRUE(CaseInsensitiveStrategy().Validate("mở", "MỞ"));
+    EXPECT_FALSE(CaseInsensitiveStrategy().Validate("mo", "MỞ"));
+}
+
+}  // namespace
+}  // namespace game
