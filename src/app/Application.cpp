@@ -9,6 +9,7 @@ Application::Application(engine::WorldOptions options, const Settings& settings)
     InstallDevice(settings);
     _world.Provide<platform::RemoteConfigService>(
         std::make_shared<platform::DesktopRemoteConfig>(settings.remoteConfig));
+    _world.Get<platform::TrackerSettings>() = settings.tracker;
 }
 
 void Application::Start() { _world.Get<engine::SceneLoader>().Load("BeginScene"); }

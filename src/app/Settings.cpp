@@ -15,6 +15,8 @@ void ApplyEnvironment(Settings& settings) {
     Override(settings.network.caFile, "CLUEBLOOM_CA_FILE");
     Override(settings.device.storeHost, "CLUEBLOOM_STORE_HOST");
     Override(settings.remoteConfig.url, "CLUEBLOOM_REMOTE_CONFIG_URL");
+    Override(settings.tracker.endpoint, "CLUEBLOOM_TRACKER_ENDPOINT");
+    Override(settings.tracker.apiKey, "CLUEBLOOM_TRACKER_KEY");
 }
 
 }  // namespace
@@ -23,6 +25,7 @@ void Settings::Describe(engine::Fields& fields) {
     fields("network", network);
     fields("device", device);
     fields("remoteConfig", remoteConfig);
+    fields("tracker", tracker);
 }
 
 Settings Settings::Load(const std::filesystem::path& file) {
@@ -34,6 +37,6 @@ Settings Settings::Load(const std::filesystem::path& file) {
     return settings;
 }
 
-std::vector<std::string> Settings::Addresses() const { return {remoteConfig.url}; }
+std::vector<std::string> Settings::Addresses() const { return {remoteConfig.url, tracker.endpoint}; }
 
 }  // namespace app

@@ -6,6 +6,7 @@
 
 #include "engine/assets/Fields.h"
 #include "engine/net/HttpClient.h"
+#include "platform/analytics/TrackerSettings.h"
 #include "platform/config/DesktopRemoteConfig.h"
 #include "platform/device/DesktopDevice.h"
 
@@ -17,6 +18,7 @@ struct Settings {
     engine::HttpSettings network;
     platform::DeviceSettings device;
     platform::RemoteConfigSettings remoteConfig;
+    platform::TrackerSettings tracker;
 
     void Describe(engine::Fields& fields);
 

@@ -63,7 +63,7 @@ Tween To(const Referable& target, Get get, Set set, Value to, float seconds) {
         if (!from) {
             from = get();
         }
-        set(progress == 1 ? to : Lerp<Value>(*from, to, progress));
+        set(progress == 1 ? to : Lerp(*from, to, progress));
     });
 }
 
