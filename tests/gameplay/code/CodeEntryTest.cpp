@@ -30,7 +30,7 @@ protected:
     static std::vector<std::string> Displayed() {
         std::vector<std::string> names;
         for (const engine::Object* tile : engine::CurrentWorld().hierarchy().FindAll("TypedKey")) {
-            names.push_back(tile->GetComponent<engine::UiImage>()->sprite->name());
+            names.push_back(tile->GetComponent<engine::UiText>()->text);
         }
         return names;
     }

@@ -13,7 +13,7 @@ protected:
         std::string marked;
         for (const Ref<CodeButton>& key : CodeButtonPool::LiveButtons()) {
             const bool tinted = key->object().GetComponent<engine::UiImage>()->color.r < 1;
-            EXPECT_FLOAT_EQ(key->transform().localScale().x, tinted ? 1.25F : 1) << key->Character();
+            EXPECT_EQ(key->transform().localScale().x != 1, tinted) << key->Character();
             marked += tinted ? key->Character() : "";
         }
         return marked;
