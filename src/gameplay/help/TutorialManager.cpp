@@ -137,10 +137,9 @@ void TutorialManager::GoToDragStep() {
 void TutorialManager::ShowDrag() {
     if (_ghostShadow) {
         const float depth = _ghostShadow->transform().position().z;
-        _ghostShadow->PlayDragToTargetAnimation(Vec3(Vec2(_dragStartWorldPos), depth),
-                                                Vec3(Vec2(_dragTargetWorldPos), depth), _dragAnimDuration,
-                                                _ghostFadeInDuration, _ghostVisibleAlpha, _ghostDragEndPause,
-                                                _ghostResetFadeDuration, _dragAnimLoopDelay);
+        _ghostShadow->PlayDragToTargetAnimation(
+            Vec3(Vec2(_dragStartWorldPos), depth), Vec3(Vec2(_dragTargetWorldPos), depth), _dragAnimDuration,
+            _ghostFadeInDuration, _ghostVisibleAlpha, _ghostDragEndPause, _ghostResetFadeDuration, _dragAnimLoopDelay);
     }
     const Vec2 start = WorldToCanvas(_dragStartWorldPos) + _fingerOffsetPiece;
     const Vec2 end = WorldToCanvas(_dragTargetWorldPos) + _fingerOffsetPiece;

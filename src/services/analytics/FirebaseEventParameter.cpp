@@ -65,12 +65,9 @@ std::string CurrentPlayType() {
 
 std::string_view InternetStatus() {
     switch (platform::Device::Current().reachability()) {
-        case platform::Reachability::NotReachable:
-            return "offline";
-        case platform::Reachability::MobileData:
-            return "mobile_data";
-        case platform::Reachability::LocalNetwork:
-            return "wifi";
+        case platform::Reachability::NotReachable: return "offline";
+        case platform::Reachability::MobileData: return "mobile_data";
+        case platform::Reachability::LocalNetwork: return "wifi";
     }
     return "unknown";
 }
@@ -453,9 +450,10 @@ Routine FirebaseEventParameter::SendPendingExitGameWhenReady(LevelAttempt attemp
         TVWarn("SendPendingExitGameWhenReady — isServerSidePush=false, aborting");
     } else {
         const std::int64_t durationMs = MillisecondsSince(attempt.startTime);
-        TVLog("Record level_end [exitgame from prev session] → level={} play_type={} duration={}ms play_index={} "
-              "lose_index={}",
-              attempt.level, attempt.playType, durationMs, attempt.playIndex, attempt.loseIndex);
+        TVLog(
+            "Record level_end [exitgame from prev session] → level={} play_type={} duration={}ms play_index={} "
+            "lose_index={}",
+            attempt.level, attempt.playType, durationMs, attempt.playIndex, attempt.loseIndex);
         RecordLevelEnd(attempt, durationMs, "exitgame");
     }
 }

@@ -14,8 +14,8 @@
 #include "minigames/MiniGameController.h"
 #include "services/ads/ActionHelper.h"
 #include "services/ads/QP_Interface.h"
-#include "shell/hud/UIManager.h"
 #include "shell/hud/ItemInventoryManager.h"
+#include "shell/hud/UIManager.h"
 
 namespace game {
 namespace {

@@ -1,8 +1,7 @@
-#include "services/analytics/FirebaseEventParameter.h"
-
 #include "engine/assets/Preferences.h"
 #include "platform/analytics/Attribution.h"
 #include "platform/analytics/TrackerSettings.h"
+#include "services/analytics/FirebaseEventParameter.h"
 #include "services/analytics/QP_LogFirebase.h"
 #include "support/WorldTest.h"
 
@@ -26,7 +25,8 @@ protected:
 
     static void SaveAbandonedLevel(std::chrono::minutes ago) {
         const LocalTicks left = LocalNow() - ago;
-        PendingExitGame{{.level = 7, .playType = "next", .playIndex = 2, .loseIndex = 1, .startTime = left - 1min}, left}
+        PendingExitGame{{.level = 7, .playType = "next", .playIndex = 2, .loseIndex = 1, .startTime = left - 1min},
+                        left}
             .Save();
     }
 

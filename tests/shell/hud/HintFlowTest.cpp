@@ -1,5 +1,5 @@
-#include "core/levels/LevelManager.h"
 #include "core/data/LevelDataSO.h"
+#include "core/levels/LevelManager.h"
 #include "shell/hud/UIManager.h"
 #include "support/GameTest.h"
 
@@ -8,7 +8,9 @@ namespace {
 
 class HintFlowTest : public test::GameTest {
 protected:
-    static engine::SpriteRef Picture() { return engine::FindObject("HintImage")->GetComponent<engine::UiImage>()->sprite; }
+    static engine::SpriteRef Picture() {
+        return engine::FindObject("HintImage")->GetComponent<engine::UiImage>()->sprite;
+    }
 
     [[nodiscard]] bool PulsesWithin(double seconds) {
         return StepUntil([] { return UIManager::LiveBar()->hintButtonRect->transform().localScale().x > 1.15F; },
