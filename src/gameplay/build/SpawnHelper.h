@@ -10,6 +10,9 @@ namespace game {
 enum class RenderType;
 struct SkeletonConfig;
 
+/// Whether an authored size is set at all.
+inline bool HasArea(Vec2 size) { return size.x > 0 && size.y > 0; }
+
 /// Makes one scene object from the values of a placement record. Positions are in the world, `dataSize` is a scale and
 /// `sortOrder` a renderer's sorting order. A failure is logged and gives an empty result.
 class SpawnHelper {
@@ -37,7 +40,8 @@ public:
     /// Scale 1, unless `sr` shows a sprite and both components of the size are above 0.
     static void ApplySizeToTransform(engine::Transform& tr, const engine::SpriteRenderer* sr, Vec2 dataSize);
 
-    static constexpr const char* SortingLayerName = "Default";
+private:
+    static constexpr const char* _sortingLayerName = "Default";
 };
 
 }  // namespace game

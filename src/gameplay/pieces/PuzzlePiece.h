@@ -11,7 +11,6 @@
 
 namespace engine {
 class BoxCollider;
-class Collider;
 class SortingGroup;
 class SpriteRenderer;
 }  // namespace engine
@@ -106,6 +105,7 @@ private:
     /// Switches the outline when the piece has one, else the box.
     void SetTouchable(bool touchable);
     void Lock();
+    void RestInPlace();
     void KillTweens();
 
     /// A record's z of 0 stands for the piece's own.
