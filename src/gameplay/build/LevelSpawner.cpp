@@ -112,7 +112,7 @@ void LevelSpawner::SpawnMiniGame(const LevelDataSO& data) {
     engine::Object& container = engine::CreateObject("MiniGameContainer", &_decorContainer->object());
     _spawnedObjects.emplace_back(container);
     auto& controller = engine::CreateObject("MiniGameController", &container).AddComponent<MiniGameController>();
-    controller.StartMiniGame(data.miniGame, container.transform());
+    controller.StartMiniGame(data.miniGame, container);
 }
 
 void LevelSpawner::SpawnLevel(const LevelRef& data) {

@@ -7,7 +7,7 @@
 #include "engine/scene/Input.h"
 #include "gameplay/input/TapReceiver.h"
 #include "gameplay/pieces/PuzzlePiece.h"
-#include "minigames/FlowerDraggable.h"
+#include "minigames/five_step/FlowerDraggable.h"
 
 namespace game {
 namespace {
