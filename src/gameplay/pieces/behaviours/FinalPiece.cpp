@@ -34,7 +34,9 @@ bool PuzzlePiece::MeetsCondition() const {
 
 void PuzzlePiece::CheckFinalMoveableCondition() {
     Shared& level = Level();
-    const auto passes = [](const Ref<PuzzlePiece>& piece) { return piece->_isFinalMoveable || piece->MeetsCondition(); };
+    const auto passes = [](const Ref<PuzzlePiece>& piece) {
+        return piece->_isFinalMoveable || piece->MeetsCondition();
+    };
     if (!level._levelHasFinalMoveable || !std::ranges::all_of(level._allPieces, passes)) {
         return;
     }
