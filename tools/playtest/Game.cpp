@@ -8,6 +8,7 @@
 #include "playtest/Phone.h"
 #include "playtest/Script.h"
 #include "playtest/Sight.h"
+#include "shell/hud/UIManager.h"
 
 namespace playtest {
 namespace {
@@ -37,7 +38,10 @@ void SaveProgressAt(Phone& phone, int levelFolder) {
 void SkipStartUpAd(Phone& phone) { phone.SetRemoteValue("SplashAdSequence", R"("0")"); }
 
 bool IsReadyToPlay() {
-    return StateName() == "Playing" && game::LevelSpawner::IsSpawnDone() && !WhyHidden("CheckButton");
+    // The check button is the last to fade in. The tutorial keeps it locked, so the hint button tells about touches.
+    const game::BottomInGameLayout* bar = game::UIManager::LiveBar();
+    const bool hudIsIn = bar != nullptr && (!bar->checkButtonCG || bar->checkButtonCG->alpha == 1);
+    return StateName() == "Playing" && game::LevelSpawner::IsSpawnDone() && hudIsIn && !WhyHidden("HintButton");
 }
 
 std::string StateName() {

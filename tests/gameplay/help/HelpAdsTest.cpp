@@ -1,0 +1,33 @@
+#include "services/ads/QP_Interface.h"
+#include "services/project/KeepObject.h"
+#include "shell/canvas/CanvasAllScene.h"
+#include "shell/hud/UIManager.h"
+#include "support/GameTest.h"
+
+namespace game {
+namespace {
+
+using HelpAdsTest = test::GameTest;
+
+TEST_F(HelpAdsTest, ANativeAdThatNeverLoadsGrantsNothingAndTurnsTheSearchToRewardedAds) {
+    Play("pref item_hint_count 0\npref item_search_count 0\nremote IsNativeHint true\nremote IsNativeSearch true");
+    Play("start 2");
+    if (KeepObject* ads = KeepObject::Instance()) {
+        ads->listNativeInter.clear();
+    }
+    for (const auto& [button, toast] : {std::pair{"HintButton", "Load ad's fail please try later!"},
+                                        {"SearchButton", "Load ads fail please try later!"}}) {
+        Play(fmt::format("tap @{}\nwait 2.7", button));
+        EXPECT_TRUE(QP_Interface::Instance().IsShowingAd);
+        Play("wait 0.6\nexpect hidden @HintClose\nexpect hidden @Magnifier");
+        EXPECT_FALSE(QP_Interface::Instance().IsShowingAd);
+        EXPECT_EQ(CanvasAllScene::Instance()->txtNoti->text, toast);
+        Play("wait 3");
+    }
+    const BottomInGameLayout& bar = *UIManager::LiveBar();
+    EXPECT_EQ(bar.searchButtonIconImage->sprite, bar.searchButtonVNIcon);
+    EXPECT_EQ(log.Count("EarnResource"), 0);
+}
+
+}  // namespace
+}  // namespace game
