@@ -4,6 +4,8 @@
 #include <charconv>
 #include <limits>
 
+#include "engine/base/HexColor.h"
+
 namespace engine {
 
 void Fields::Check(bool holds, std::string_view complaint) const {
@@ -79,13 +81,11 @@ void ReadPlain(const JsonNode& node, Vec3& value) {
 
 void ReadPlain(const JsonNode& node, Color& value) {
     const std::string hex = node.AsText().size() == 7 ? node.AsText() + "ff" : node.AsText();
-    const char* end = hex.data() + hex.size();
-    std::uint32_t bits = 0;
-    if (hex.size() != 9 || hex[0] != '#' || std::from_chars(hex.data() + 1, end, bits, 16).ptr != end) {
+    const std::optional<Color> color = hex.starts_with('#') ? ColorFromHex(hex.substr(1)) : std::nullopt;
+    if (!color) {
         node.Fail(R"(expected a colour, "#rrggbb" or "#rrggbbaa")");
     }
-    const auto channel = [bits](int shift) { return static_cast<float>((bits >> shift) & 0xFFU) / 255; };
-    value = {channel(24), channel(16), channel(8), channel(0)};
+    value = *color;
 }
 
 }  // namespace engine

@@ -4,6 +4,10 @@
 #include <string_view>
 
 #include "core/Engine.h"
+#include "core/util/conversions/DateRoutines.h"
+#include "core/util/conversions/PictureRoutines.h"
+#include "core/util/conversions/SceneRoutines.h"
+#include "core/util/conversions/TextRoutines.h"
 #include "services/ads/AdTypes.h"
 
 namespace engine {
@@ -14,7 +18,7 @@ namespace game {
 
 /// The door through which gameplay and screens ask for ads and consent, with the gates of level and remote
 /// configuration; and a few small routines that they share.
-class ActionHelper {
+class ActionHelper : public DateRoutines, public PictureRoutines, public SceneRoutines, public TextRoutines {
 public:
     static constexpr std::string_view CanShowCMPKey = "CanShowCMPKey";
     static constexpr int NoLevel = -1;
