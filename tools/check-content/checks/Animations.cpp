@@ -23,28 +23,30 @@ void CheckNames(const JsonNode& record, const engine::SkeletonData& skeleton, co
     }
 }
 
-void CheckRecord(const JsonNode& record, std::string_view field) {
+void CheckRecord(const JsonNode& record, const std::string& defaultAnimation) {
     const std::optional<JsonNode> named = record.Find("skeletonDataAsset");
     if (const auto skeleton = named ? engine::Read<engine::SkeletonRef>(*named) : nullptr) {
-        const bool isConfig = field == "skeletonConfig" || field.ends_with("SkeletonConfig");
-        CheckNames(record, *skeleton, isConfig ? game::SkeletonConfig().animationName : "");
+        CheckNames(record, *skeleton, defaultAnimation);
     }
 }
 
-void Visit(const JsonNode& node, std::string_view field) {
+void Visit(const JsonNode& node, const std::string& defaultAnimation) {
     if (node.IsList()) {
         for (const JsonNode& element : node.Elements()) {
-            Visit(element, field);
+            Visit(element, defaultAnimation);
         }
     } else if (node.json().is_object()) {
-        engine::Guarded([&] { CheckRecord(node, field); });
+        engine::Guarded([&] { CheckRecord(node, defaultAnimation); });
         for (const auto& [name, member] : node.Members()) {
-            Visit(member, name);
+            Visit(member, name == "miniGame" ? "" : defaultAnimation);
         }
     }
 }
 
-void CheckAnimations(engine::Assets& assets, const std::string& path) { Visit(assets.ReadJson(path), ""); }
+/// Only a puzzle plays the default animation where none is named; mini-games and plants choose their own.
+void CheckAnimations(engine::Assets& assets, const std::string& path) {
+    Visit(assets.ReadJson(path), path.ends_with("/level.json") ? game::SkeletonConfig().animationName : "");
+}
 
 const auto registered = ForFiles(".json", &CheckAnimations);
 
