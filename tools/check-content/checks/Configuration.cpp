@@ -1,8 +1,9 @@
-// The level order and the shipped remote configuration.
+// The level order, the keys' sounds and the shipped remote configuration.
 #include <algorithm>
 
 #include "check-content/Check.h"
 #include "core/config/ConfigData.h"
+#include "core/data/CodeButtonSoundDictionarySO.h"
 #include "core/data/LevelDatabaseSO.h"
 #include "core/levels/LevelKeys.h"
 
@@ -33,6 +34,10 @@ void CheckLevelOrder(Assets& assets, const std::string& path) {
     }
 }
 
+void CheckKeySounds(Assets& assets, const std::string& path) {
+    engine::Read<game::CodeButtonSoundDictionarySO>(assets.ReadJson(path)).OnValidate();
+}
+
 void CheckRemoteValue(const std::string& name, const engine::JsonNode& value) {
     const std::span<const game::ConfigKey> keys = game::ConfigKeys();
     const auto key = std::ranges::find(keys, name, &game::ConfigKey::name);
@@ -53,6 +58,7 @@ void CheckRemoteValues(Assets& assets, const std::string& path) {
 }
 
 const auto levelOrder = ForFiles("config/level-order.json", &CheckLevelOrder);
+const auto keySounds = ForFiles("config/key-sounds.json", &CheckKeySounds);
 const auto remoteValues = ForFiles("config/remote.json", &CheckRemoteValues);
 
 }  // namespace
