@@ -16,7 +16,8 @@ protected:
         log.Allow("");
         content.Write("config/catalog.json", R"([{"key": "Assets/_Project/ScriptableObject/Levels/Level_{}.asset",
                                                   "path": "levels/{}/level.json"}])");
-        content.Write("moth.skeleton.json", R"({"bones": [{"name": "root"}], "animations": {"Fly": {"duration": 1}}})");
+        content.Write("moth.skeleton.json", R"({"bones": [{"name": "root"}], "slots": [],
+                                                "animations": {"Fly": {"duration": 1}}})");
         WriteLevel("{}");
     }
 
@@ -44,7 +45,7 @@ protected:
 
 TEST_F(CheckContentTest, FindsNothingInSoundContent) {
     EXPECT_THAT(Lines(), IsEmpty());
-    WriteLevel(R"({"correctCode": "abba", "codeButtonCharactersRaw": "AB,A,BB,C,D,E,F,G,A"})");
+    WriteLevel(R"({"correctCode": "abba", "codeButtonCharactersRaw": "ABCDEFGAB"})");
     EXPECT_THAT(Lines(), IsEmpty());
 }
 
