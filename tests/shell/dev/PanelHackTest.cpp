@@ -1,0 +1,69 @@
+#include "shell/dev/PanelHack.h"
+
+#include "engine/scene/Hierarchy.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiImage.h"
+#include "services/project/KeepObject.h"
+#include "shell/canvas/CanvasAllScene.h"
+#include "support/GameTest.h"
+
+namespace game {
+namespace {
+
+class PanelHackTest : public test::GameTest {
+protected:
+    void Open() {
+        Play("start 3");
+        KeepObject::Instance()->UnlockDebug();
+        Play("tap @BtnHack\nwait 0.1\nexpect visible @PanelHack");
+    }
+};
+
+TEST_F(PanelHackTest, CannotBeOpenedWithoutTheUnlock) {
+    Play("start 3\nexpect hidden @BtnHack");
+    CanvasAllScene::Instance()->ShowHack();
+    Play("expect hidden @PanelHack");
+}
+
+TEST_F(PanelHackTest, MakesOneAdInspectorButtonBesideTheDebugger) {
+    Open();
+    Play("tap @BtnExit\nexpect hidden @PanelHack\ntap @BtnHack\nwait 0.1\nexpect visible @BtnAdInspector");
+    const std::vector<engine::Object*> inspectors = phone.world().hierarchy().FindAll("BtnAdInspector");
+    ASSERT_EQ(inspectors.size(), 1U);
+    EXPECT_EQ(inspectors[0]->siblingIndex(), engine::FindObject("BtnShowMediationDebugger")->siblingIndex() + 1);
+}
+
+TEST_F(PanelHackTest, AFlagButtonIsRedWhileItsFlagIsOn) {
+    Open();
+    const Color& color = engine::FindObject("BtnDebug")->GetComponent<engine::UiImage>()->color;
+    Play("tap @BtnDebug\nexpect pref IsDebug 1");
+    EXPECT_EQ(color, (Color{1, 0, 0, 1}));
+    Play("tap @BtnDebug\nexpect pref IsDebug 0");
+    EXPECT_EQ(color, Color{});
+}
+
+TEST_F(PanelHackTest, FollowsTheFingerOnAScaledCanvas) {
+    phone.screenSize = {540, 960};
+    Open();
+    const engine::Transform& panel = engine::FindObject("PanelHack")->transform();
+    const Vec3 before = panel.position();
+    Play("drag 0,6 0,2");
+    EXPECT_NEAR(panel.position().y - before.y, -200, 20);
+}
+
+TEST_F(PanelHackTest, TheLevelCanBePlayedAfterAReload) {
+    Open();
+    Play("tap @BtnReload\nwait 2\ntap @BtnExit\nuntil visible @CheckButton 5\nexpect state Playing");
+}
+
+TEST_F(PanelHackTest, WipingLeavesAFreshInstall) {
+    Open();
+    Play("tap @BtnClear\nwait 0.1");
+    ASSERT_FALSE(phone.IsRunning());
+    for (const char* key : {"CurrentLevel", "StoryProgress", "IsFirstOpen", "CountShowAOA"}) {
+        EXPECT_FALSE(phone.preferences().HasKey(key)) << key;
+    }
+}
+
+}  // namespace
+}  // namespace game
