@@ -1,8 +1,7 @@
-#include "shell/canvas/CanvasAllScene.h"
-
 #include "engine/scene/Hierarchy.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/ui/UiText.h"
+#include "shell/canvas/CanvasAllScene.h"
 #include "shell/hud/UIBase.h"
 #include "support/GameTest.h"
 

@@ -1,7 +1,6 @@
-#include "shell/canvas/PopupNoInternet.h"
-
 #include "engine/scene/Hierarchy.h"
 #include "shell/canvas/CanvasAllScene.h"
+#include "shell/canvas/PopupNoInternet.h"
 #include "support/GameTest.h"
 
 namespace game {

@@ -1,10 +1,9 @@
-#include "shell/dev/PanelHack.h"
-
 #include "engine/scene/Hierarchy.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiImage.h"
 #include "services/project/KeepObject.h"
 #include "shell/canvas/CanvasAllScene.h"
+#include "shell/dev/PanelHack.h"
 #include "support/GameTest.h"
 
 namespace game {

@@ -76,7 +76,8 @@ TEST_F(StartUpTest, WithConsentStoredTheKeysTakeTouchesWithinThreeSeconds) {
 }
 
 TEST_F(StartUpTest, RecordsTheFirstOpenOnceAndCountsOnlyCompletedStarts) {
-    Play("launch\nwait 0.5\nexpect pref IsFirstOpen 1\nquit\nexpect pref CountShowAOA 0");
+    Play("launch\nwait 0.5\nexpect pref IsFirstOpen 1\nquit");
+    EXPECT_FALSE(phone.preferences().HasKey("CountShowAOA"));
     const std::string firstOpen = phone.preferences().GetString("ControlGameplay");
     EXPECT_THAT(firstOpen, HasSubstr("2026-03-1"));
 
@@ -211,7 +212,8 @@ TEST_F(StartUpTest, GivesTheMainSceneTenSecondsAndStillWaitsForALevel) {
     ASSERT_TRUE(StepUntil([] { return Bar() == 1; }));
     const double activated = Time().time();
     EXPECT_NEAR(TimeOf("_mainSceneReady timeout — forcing LoadScene.") - activated, 10, Slack);
-    Play("wait 5\nexpect visible @TitleScreen\nexpect pref CountShowAOA 0");
+    Play("wait 5\nexpect visible @TitleScreen");
+    EXPECT_FALSE(phone.preferences().HasKey("CountShowAOA"));
 }
 
 TEST_F(StartUpTest, SaysSoWhenTheFirstLevelCannotBeLoaded) {
