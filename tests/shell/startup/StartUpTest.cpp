@@ -116,8 +116,8 @@ TEST_F(StartUpTest, FreesTheBarAfterFifteenSecondsOfGameTimeWithoutAConsentAnswe
         void Update(platform::ConsentRequest /*request*/, Answer /*updated*/) override {}
         void LoadAndShowConsentFormIfRequired(Answer /*dismissed*/) override {}
     };
-    phone.beforeStart = [](engine::World& world) { world.Provide<platform::ConsentSdk>(std::make_shared<Silent>()); };
-    Play("pref CanShowCMPKey 1\nlaunch");
+    Play("pref CanShowCMPKey 1\nlaunch\nwait 0.1");
+    phone.world().Provide<platform::ConsentSdk>(std::make_shared<Silent>());
     const double asked = TimeOf("Triggering CMP");
     Play("wait 20\nexpect visible @TitleScreen");  // The form has stopped game time.
 
