@@ -42,7 +42,7 @@ TEST_F(PointerTest, APressIsATapUntilItHasMovedTenPixels) {
 
 TEST_F(PointerTest, APressThatBeginsOnUiIsNotReportedAndASecondRouterLeaves) {
     Make(
-        R"({"components": [{"type": "Canvas"}], "children": [{"components": [{"type": "RectTransform"}, {"type": "UiImage"}]}]})");
+        R"({"components": [{"type": "Canvas"}], "children": [{"components": [{"type": "RectTransform"}, {"type": "Image"}]}]})");
     const Ref<engine::Object> second = Make(R"({"components": [{"type": "InputController"}]})");
     Step();
     EXPECT_FALSE(second);
