@@ -12,6 +12,7 @@
 #include "minigames/five_step/Step1TapSequenceStep.h"
 #include "minigames/five_step/Step3FlowerArrangeStep.h"
 #include "minigames/five_step/Step5CardPickStep.h"
+#include "shell/hud/UIManager.h"
 
 namespace game {
 namespace {
@@ -53,6 +54,9 @@ Routine PlayThrough(Step& step, const Data& data, engine::Object& parent) {
 void MiniGameController::StartMiniGame(std::shared_ptr<const MiniGameData> data, engine::Object& worldParent) {
     _data = std::move(data);
     _worldParent = worldParent;
+    if (const UIManager* hud = UIManager::Registered(); hud != nullptr && !_fadeCanvas) {
+        _fadeCanvas = hud->FadeInGameCG();
+    }
     RetireEarlierGames();
     StartRunner();
 }
