@@ -20,7 +20,8 @@ protected:
         camera = eye.AddComponent<engine::Camera>();
         cover = engine::CreateObject("Cover").AddComponent<engine::CanvasGroup>();
         cover->object().SetActive(false);
-        content.Write("actor.skeleton.json", R"({"bones": [{"name": "root"}], "skins": {"default": {}, "bee": {}},
+        content.Write("actor.skeleton.json", R"({"bones": [{"name": "root"}], "slots": [],
+            "skins": {"default": {}, "bee": {}},
             "animations": {"intro": {"duration": 0.5}, "idle": {"duration": 1}, "act": {"duration": 1}}})");
     }
 

@@ -1,6 +1,7 @@
 #include "gameplay/build/SpawnHelper.h"
 
 #include "core/data/Placement.h"
+#include "core/util/SpriteSize.h"
 
 namespace game {
 namespace {
@@ -107,8 +108,7 @@ engine::WorldSkeleton* SpawnHelper::AddSkeleton(engine::Object& object, const Sk
 }
 
 void SpawnHelper::ApplySizeToTransform(engine::Transform& tr, const engine::SpriteRenderer* sr, Vec2 dataSize) {
-    const bool sized = sr != nullptr && sr->sprite && HasArea(dataSize);
-    tr.SetLocalScale(sized ? Vec3(dataSize, 1) : Vec3(1));
+    ApplySpriteScale(tr, sr, dataSize);
 }
 
 }  // namespace game
