@@ -1,3 +1,4 @@
+// PROVISIONAL: the panel is not drawn yet, and no scene holds it.
 #pragma once
 
 #include <string>
@@ -10,8 +11,6 @@ namespace game {
 /// The tester's level panel, drawn over the game with the debug GUI: step, jump, restart, force a win. It works only
 /// in debug mode, or when the remote configuration names this version of the app. When that was not so from its first
 /// frame, it also takes a series of taps in the top-right corner.
-///
-/// DebugLevelJumper.cpp has the unlock and what the buttons do, DebugLevelJumperGui.cpp the drawing.
 class DebugLevelJumper : public engine::Component {
 public:
     void Describe(engine::Fields& fields) override;
