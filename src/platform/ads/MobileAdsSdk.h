@@ -56,6 +56,8 @@ struct DpRect {
     int height = 0;
 };
 
+enum class AppState { Background, Foreground };
+
 struct AdapterStatus {
     std::string name;
     std::string state;
@@ -78,6 +80,8 @@ public:
     static MobileAdsSdk& Current();
 
     virtual void Initialize(Started done) = 0;
+
+    engine::Event<AppState> OnAppStateChanged;
 
     /// An option that only iOS heeds.
     virtual void SetAppPauseOnBackground(bool pause) = 0;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/Engine.h"
+#include "platform/ads/AdRecords.h"
 #include "services/ads/AdTypes.h"
 
 namespace platform {
@@ -35,15 +36,14 @@ public:
 
     void StartFromHigh();
 
-    /// The owner passes on the SDK's answers to a load.
-    void HandleLoaded(const std::string& unit);
-    void HandleLoadFailed(const std::string& unit, const std::string& message);
+    // The owner passes on the SDK's answers to a load, with the position that analytics is to be told.
+    void HandleLoaded(const platform::AdInfo& ad, const std::string& position);
+    void HandleLoadFailed(const platform::AdInfo& ad, const platform::AdError& error, const std::string& position);
 
     /// The dearest unit that is ready, of those asked for since the last start.
     [[nodiscard]] std::optional<std::string> HighestReadyUnit() const;
     [[nodiscard]] std::string CurrentUnit() const;
     [[nodiscard]] std::string TierName(const std::string& unit) const;
-    [[nodiscard]] engine::WallTime loadStartTime() const { return _loadStartTime; }
 
 private:
     [[nodiscard]] platform::MediatedFullScreen& format() const;

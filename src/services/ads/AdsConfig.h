@@ -7,6 +7,8 @@
 
 namespace game {
 
+struct ConfigData;
+
 /// A stopwatch of game time.
 struct DataCountTime {
     bool isCountTime = false;
@@ -48,9 +50,13 @@ private:
     struct Cap : DataCountTime {
         int limit = 0;
 
+        void Prime(int currentLimit);
         void Count(int currentLimit);
+        [[nodiscard]] bool IsBelow(int currentLimit) const { return time < static_cast<float>(currentLimit); }
     };
 
+    /// Null before `Init`.
+    [[nodiscard]] const ConfigData* configData() const;
     [[nodiscard]] bool IsInterHeldBack() const;
     [[nodiscard]] bool IsAoaHeldBack() const;
 

@@ -35,7 +35,7 @@ private:
     void OnAdFullScreenContentOpened();
     void OnAdFullScreenContentClosed();
     void OnAdFullScreenContentFailed(const platform::AdError& error);
-    void EndShow(bool shown, std::string_view bannerNote);
+    void EndShow(bool shown, std::string bannerNote);
 
     std::string _adUnitId = "house-app-open";
     engine::WallTime appOpenExpireTime;

@@ -29,6 +29,7 @@ private:
     void CreateBannerView();
     void ComputePosition();
     void ListenToAdEvents();
+    void ShowView(const std::string& where);
     void OnBannerAdLoaded();
     void OnBannerAdLoadFailed(const platform::AdError& error);
     void OnAdPaid(const platform::AdValue& value);

@@ -17,9 +17,9 @@ public:
 
     void InitializeBannerAds();
     void Load();
-    void Show();
-    void Hide();
-    void Destroy();
+    void Show() const;
+    void Hide() const;
+    void Destroy() const;
 
     /// The system's bars move while the app regains focus, so the banner is put back twice within the next second.
     void FixBannerPosition();
@@ -27,7 +27,7 @@ public:
 private:
     void OnBannerAdLoadedEvent(const platform::AdInfo& ad);
     void OnBannerAdFailedEvent();
-    void OnBannerAdRevenuePaidEvent(const platform::AdInfo& ad);
+    static void OnBannerAdRevenuePaidEvent(const platform::AdInfo& ad);
     void RecordLoad(const std::string& network, bool loaded);
     void Place() const;
     Routine PlaceTwice();

@@ -36,8 +36,8 @@ protected:
 
     [[nodiscard]] bool Ask(std::string_view method) const { return nativeAdUtils && nativeAdUtils->Call<bool>(method); }
 
-    /// Calls `load` after the retry delay, as the timed call `name`. False when the retries are used up.
-    bool Retry(int maxRetries, std::string name, Callback load);
+    /// Calls `load` after the retry delay, as the timed call `name`, unless the retries are used up.
+    void Retry(int maxRetries, std::string name, Callback load);
 
     platform::JavaRef nativeAdUtils;
     std::string nativeKeys;

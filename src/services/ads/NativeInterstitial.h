@@ -38,7 +38,7 @@ private:
     static constexpr int maxRetries = 5;
 
     void ResetLoadingState();
-    bool RetryLoad();
+    void RetryLoad();
     Routine ReloadNextFrame();
 
     engine::WallTime _nativeLoadStartTime;

@@ -20,6 +20,9 @@ public:
     /// Set when start-up hands over.
     bool IsResumeEnabled = false;
 
+    /// Held while the mediation SDK's own app-open ad is being shown.
+    bool isShowingResumeAd = false;
+
     /// Answers true also when the location has no interstitial, and false when none is ready.
     void ShowInter(AdCallback callback, LocationRemoteInter location);
     void ShowInterNative(AdCallback callback, LocationRemoteInter location);

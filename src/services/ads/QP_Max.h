@@ -67,12 +67,13 @@ private:
 
     void InitializeInterstitialAds();
     void StartInterCycleFromHigh() { _interCycle.StartFromHigh(); }
-    void OnInterLoaded(const platform::AdInfo& ad);
+    void OnInterLoaded(const platform::AdInfo& ad) { _interCycle.HandleLoaded(ad, _interShowPosition); }
     void OnInterLoadFailed(const platform::AdInfo& ad, const platform::AdError& error);
     void OnInterDisplayed(const platform::AdInfo& ad);
     void OnInterDisplayFailed(const platform::AdInfo& ad, const platform::AdError& error);
     void OnInterHidden(const platform::AdInfo& ad);
-    void OnInterAdRevenuePaidEvent(const platform::AdInfo& ad);
+    static void OnInterAdRevenuePaidEvent(const platform::AdInfo& ad);
+    void RefuseInterstitial();
     void StartWaitAdCallback();
     void StopWaitAdCallback();
     Routine IE_WaitAdCallback();
@@ -85,20 +86,20 @@ private:
     void StartRewardCycleFromHigh() { _rewardCycle.StartFromHigh(); }
     Routine WaitLoadingReward();
     Routine RestartRewardCycleAtEndOfFrame();
-    void OnRewardLoaded(const platform::AdInfo& ad);
+    void OnRewardLoaded(const platform::AdInfo& ad) { _rewardCycle.HandleLoaded(ad, _rewardShowPosition); }
     void OnRewardLoadFailed(const platform::AdInfo& ad, const platform::AdError& error);
     void OnRewardDisplayed(const platform::AdInfo& ad);
     void OnRewardReceived(const platform::AdInfo& ad);
     void OnRewardHidden(const platform::AdInfo& ad);
     void OnRewardDisplayFailed(const platform::AdInfo& ad, const platform::AdError& error);
-    void OnRewardAdRevenuePaidEvent(const platform::AdInfo& ad);
-    void AnswerReward(bool earned);
+    static void OnRewardAdRevenuePaidEvent(const platform::AdInfo& ad);
 
     void OnAppOpenDisplayed(const platform::AdInfo& ad);
     void OnAppOpenDismissed(const platform::AdInfo& ad);
     void OnAppOpenDisplayFailed(const platform::AdInfo& ad, const platform::AdError& error);
     void LeaveAppOpen();
 
+    void EnterFullScreen();
     void LeaveFullScreen();
 
     std::string InterAdUnitIdHigh = "house-interstitial-high";

@@ -3,6 +3,7 @@
 #include <deque>
 #include <memory>
 #include <mutex>
+#include <optional>
 
 #include "core/Engine.h"
 
@@ -19,7 +20,7 @@ public:
 
     private:
         friend class MainThreadInvoker;
-        bool Take(Callback& action);
+        std::optional<Callback> Take();
 
         std::mutex _mutex;
         std::deque<Callback> _actions;

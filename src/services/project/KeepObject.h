@@ -72,6 +72,7 @@ protected:
     void OnCreated() override;
 
 private:
+    void ShowDebugObjects() const;
     NativeInterstitial* FirstLoadedNative();
 
     std::vector<Ref<BannerMrec>> listMrecShow;
