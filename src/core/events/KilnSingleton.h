@@ -15,13 +15,19 @@ class KilnSingleton : public engine::Component {
 public:
     static T& Instance() {
         Ref<T>& instance = PerWorld<Shared>().instance;
-        if (!instance) {
-            instance = engine::FindComponent<T>();
-        }
-        if (!instance) {
+        if (Existing() == nullptr) {
             instance = FindOrCreate(engine::TypeName(typeid(T))).template AddComponent<T>();
         }
         return *instance;
+    }
+
+    /// Finds one, but makes none.
+    static T* Existing() {
+        Ref<T>& instance = PerWorld<Shared>().instance;
+        if (!instance) {
+            instance = engine::FindComponent<T>();
+        }
+        return instance.get();
     }
 
     void SetParent(const std::optional<std::string>& parentGOName) {

@@ -56,8 +56,6 @@ struct DpRect {
     int height = 0;
 };
 
-enum class AppState { Background, Foreground };
-
 struct AdapterStatus {
     std::string name;
     std::string state;
@@ -80,8 +78,6 @@ public:
     static MobileAdsSdk& Current();
 
     virtual void Initialize(Started done) = 0;
-
-    engine::Event<AppState> OnAppStateChanged;
 
     /// An option that only iOS heeds.
     virtual void SetAppPauseOnBackground(bool pause) = 0;

@@ -2,7 +2,7 @@
 
 #include "core/config/RemoteConfig.h"
 #include "core/levels/LevelManager.h"
-#include "core/prefs/VariableSystem.h"
+#include "core/save/VariableSystem.h"
 #include "engine/assets/Preferences.h"
 #include "engine/base/Text.h"
 #include "engine/render/SpriteRenderer.h"
@@ -37,7 +37,7 @@ bool IsInterDue() {
     if (!VariableSystem::CanShowInter()) {
         return false;
     }
-    const int firstLevel = ads::Remote().LevelShowInter;
+    const int firstLevel = RemoteConfig::Values().LevelShowInter;
     if (CurrentLevelIndex() < firstLevel) {
         Log::Info("Level Current {} < Level Show Ads {}", VariableSystem::IndexLevel() - 1, firstLevel);
         return false;
@@ -81,7 +81,7 @@ void ActionHelper::ShowReward(const std::string& where, AdCallback callback) {
 
 void ActionHelper::ShowAOA(AdCallback callback) {
     Log::Info("Show AOA");
-    if (ads::Remote().ShowAOA) {
+    if (RemoteConfig::Values().ShowAOA) {
         AdsConfig::Instance().CheckShowAoa(std::move(callback));
     } else {
         Log::Info("return");
@@ -91,7 +91,7 @@ void ActionHelper::ShowAOA(AdCallback callback) {
 
 void ActionHelper::ShowBanner() {
     Log::Info("ShowBanner");
-    const ConfigData& remote = ads::Remote();
+    const ConfigData& remote = RemoteConfig::Values();
     if (!remote.IsShowBanner) {
         HideBanner();
         return;

@@ -1,7 +1,6 @@
 #include "services/ads/AdReport.h"
 
 #include "services/analytics/FirebaseEventParameter.h"
-#include "services/analytics/QP_LogFirebase.h"
 
 namespace game {
 namespace {
@@ -34,20 +33,20 @@ AdReport AdReport::OfMobileAds(std::string format, std::string position) {
 }
 
 void AdReport::Request(bool loaded, engine::WallTime loadStart) const {
-    if (FirebaseEventParameter* recorder = QP_LogFirebase::Recorder()) {
+    if (FirebaseEventParameter* recorder = FirebaseEventParameter::Current()) {
         recorder->AdRequest(format, network, adPlatform, position, loaded,
                             static_cast<float>(MillisecondsSince(loadStart)));
     }
 }
 
 void AdReport::Show(bool shown, double revenue) const {
-    if (FirebaseEventParameter* recorder = QP_LogFirebase::Recorder()) {
+    if (FirebaseEventParameter* recorder = FirebaseEventParameter::Current()) {
         recorder->AdShow(format, network, adPlatform, position, shown, revenue, "USD");
     }
 }
 
 void AdReport::Complete(engine::WallTime showStart, bool watchedToEnd) const {
-    if (FirebaseEventParameter* recorder = QP_LogFirebase::Recorder()) {
+    if (FirebaseEventParameter* recorder = FirebaseEventParameter::Current()) {
         recorder->AdComplete(format, network, adPlatform, position, MillisecondsSince(showStart),
                              watchedToEnd ? "done" : "quit");
     }

@@ -17,8 +17,6 @@ PanelLoading* Spinner() {
 
 }  // namespace
 
-const ConfigData& Remote() { return RemoteConfig::Instance().allConfigData; }
-
 const ConfigData* RemoteIfAny() {
     const RemoteConfig* holder = RemoteConfig::Existing();
     return holder != nullptr ? &holder->allConfigData : nullptr;

@@ -14,10 +14,7 @@ struct InfoKey;
 
 namespace ads {
 
-/// The remote values as they stand now.
-const ConfigData& Remote();
-
-/// The same, but null instead of making their holder when there is none.
+/// The remote values, or null while nothing has made their holder.
 const ConfigData* RemoteIfAny();
 
 void ShowSpinner();

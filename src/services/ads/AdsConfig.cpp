@@ -1,6 +1,6 @@
 #include "services/ads/AdsConfig.h"
 
-#include "core/config/ConfigData.h"
+#include "core/config/RemoteConfig.h"
 #include "services/ads/AdSupport.h"
 #include "services/ads/QP_Interface.h"
 
@@ -28,7 +28,7 @@ void AdsConfig::Cap::Count(int currentLimit) {
     }
 }
 
-const ConfigData* AdsConfig::configData() const { return isInit ? &ads::Remote() : nullptr; }
+const ConfigData* AdsConfig::configData() const { return isInit ? &RemoteConfig::Values() : nullptr; }
 
 void AdsConfig::Init() {
     if (std::exchange(isInit, true)) {

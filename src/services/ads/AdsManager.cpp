@@ -1,8 +1,8 @@
 #include "services/ads/AdsManager.h"
 
-#include "core/config/ConfigData.h"
+#include "core/config/RemoteConfig.h"
 #include "core/config/RemoteConfigReadySignal.h"
-#include "core/prefs/VariableSystem.h"
+#include "core/save/VariableSystem.h"
 #include "engine/assets/Preferences.h"
 #include "platform/device/Device.h"
 #include "services/ads/ActionHelper.h"
@@ -168,7 +168,7 @@ Routine AdsManager::ShowResumeInter(AdCallback done) {
 }
 
 void AdsManager::ShowAoAIfAllowed(AdCallback callback) {
-    if (IsAdsAllowed() && ads::Remote().IsAoaResume) {
+    if (IsAdsAllowed() && RemoteConfig::Values().IsAoaResume) {
         ActionHelper::ShowAOA(std::move(callback));
     } else {
         Call(callback, false);
@@ -182,7 +182,7 @@ void AdsManager::ShowBannerIfAllowed() {
 }
 
 void AdsManager::ShowMrecForWinLose() {
-    if (IsAdsAllowed() && ads::Remote().IsOnBannerMrec) {
+    if (IsAdsAllowed() && RemoteConfig::Values().IsOnBannerMrec) {
         ActionHelper::ShowBanner();
     }
 }

@@ -1,6 +1,6 @@
 #include "services/ads/QP_Interface.h"
 
-#include "core/config/ConfigData.h"
+#include "core/config/RemoteConfig.h"
 #include "engine/base/CallStack.h"
 #include "platform/device/Device.h"
 #include "services/ads/ActionHelper.h"
@@ -29,14 +29,14 @@ bool IsNativeAtHand() {
 }
 
 bool IsNativeWin(LocationRemoteInter location) {
-    return location == LocationRemoteInter::Win && ads::Remote().IsNativeInterWin;
+    return location == LocationRemoteInter::Win && RemoteConfig::Values().IsNativeInterWin;
 }
 
 }  // namespace
 
 void QP_Interface::ShowInter(AdCallback callback, LocationRemoteInter location) {
     Log::Info("Show Inter");
-    const int arm = ads::Remote().IndexAbTestNativeInter;
+    const int arm = RemoteConfig::Values().IndexAbTestNativeInter;
     const bool nativeAtHand = IsNativeAtHand();
     if (nativeAtHand && arm == NativeThenNative) {
         ShowNativeNative(std::move(callback), location);
@@ -67,7 +67,7 @@ void QP_Interface::ShowNativeNative(AdCallback callback, LocationRemoteInter loc
 
 void QP_Interface::ShowInterNormal(AdCallback callback, LocationRemoteInter location) {
     Log::Info("ShowInterNormal");
-    if (location == LocationRemoteInter::Loading || (location == LocationRemoteInter::Win && ads::Remote().InterWin)) {
+    if (location == LocationRemoteInter::Loading || (location == LocationRemoteInter::Win && RemoteConfig::Values().InterWin)) {
         QP_Max::Instance().ShowInterstitial(std::move(callback), TypeAdsInter::Inter);
     } else {
         Call(callback, true);

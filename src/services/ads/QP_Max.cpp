@@ -1,6 +1,6 @@
 #include "services/ads/QP_Max.h"
 
-#include "core/prefs/VariableSystem.h"
+#include "core/save/VariableSystem.h"
 #include "engine/base/Text.h"
 #include "engine/scene/MainThreadQueue.h"
 #include "platform/ads/MediationSdk.h"

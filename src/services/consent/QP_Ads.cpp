@@ -2,7 +2,7 @@
 
 #include <initializer_list>
 
-#include "core/prefs/VariableSystem.h"
+#include "core/save/VariableSystem.h"
 #include "engine/base/Text.h"
 #include "platform/ads/ConsentSdk.h"
 #include "platform/ads/MediationSdk.h"

@@ -1,0 +1,102 @@
+#include "platform/ads/house/HouseConsent.h"
+
+#include "engine/assets/Preferences.h"
+#include "engine/scene/World.h"
+#include "platform/ads/house/HouseDialog.h"
+#include "platform/device/JavaBridge.h"
+
+namespace platform {
+namespace {
+
+constexpr std::size_t PurposeCount = 11;
+
+// The two partners that the form asks about: one on the TCF's vendor list, one on the additional list.
+constexpr std::size_t MobileAdsVendor = 755;
+constexpr std::string_view MediationProvider = "2878";
+
+void StoreApplicability(bool applies) {
+    engine::Preferences& strings = JavaBridge::Current().DefaultSharedPreferences();
+    strings.SetInt("IABTCF_gdprApplies", applies ? 1 : 0);
+    strings.Save();
+}
+
+}  // namespace
+
+HouseConsent::HouseConsent(HouseAds& house) : _house(house), _mainThread(engine::CurrentWorld().mainThread()) {}
+
+void HouseConsent::StoreChoice(bool accepted) {
+    const char mark = accepted ? '1' : '0';
+    const std::string purposes(PurposeCount, mark);
+    const std::string vendors = std::string(MobileAdsVendor - 1, '0') + mark;
+    engine::Preferences& strings = JavaBridge::Current().DefaultSharedPreferences();
+    strings.SetString("IABTCF_PurposeConsents", purposes);
+    strings.SetString("IABTCF_PurposeLegitimateInterests", purposes);
+    strings.SetString("IABTCF_VendorConsents", vendors);
+    strings.SetString("IABTCF_VendorLegitimateInterests", vendors);
+    strings.SetString("IABTCF_AddtlConsent", accepted ? fmt::format("2~{}~dv.", MediationProvider)
+                                                      : fmt::format("2~~dv.{}", MediationProvider));
+    StoreApplicability(true);
+}
+
+void HouseConsent::Update(ConsentRequest request, Answer updated) {
+    const ConsentBehaviour behaviour = _house.settings.consent;
+    if (behaviour.update == Outcome::Silent) {
+        return;
+    }
+    AnswerLater(*this, behaviour.updateSeconds, [this, request, behaviour, updated = std::move(updated)] {
+        if (behaviour.update == Outcome::Fails) {
+            Tell(updated, AdError{"The consent information could not be updated."});
+            return;
+        }
+        _required = behaviour.required && !request.tagForUnderAgeOfConsent;
+        StoreApplicability(behaviour.required);
+        Tell(updated, std::nullopt);
+    });
+}
+
+void HouseConsent::LoadAndShowConsentFormIfRequired(Answer dismissed) {
+    _mainThread->Post([this, dismissed = std::move(dismissed)] { ShowForm(dismissed); });
+}
+
+void HouseConsent::ShowForm(Answer dismissed) {
+    const Outcome outcome = _house.settings.consent.form;
+    if (outcome == Outcome::Silent) {
+        return;
+    }
+    _waiting.push_back(std::move(dismissed));
+    if (_waiting.size() > 1) {
+        return;
+    }
+    if (!_required || _asked) {
+        Dismiss(std::nullopt);
+    } else if (outcome == Outcome::Fails) {
+        Dismiss(AdError{"The consent form could not be loaded."});
+    } else {
+        OpenForm();
+    }
+}
+
+void HouseConsent::OpenForm() {
+    try {
+        HouseDialog::Open("templates/ads/consent.template.json").onAnswered = [this](bool accepted) {
+            _asked = true;
+            StoreChoice(accepted);
+            Dismiss(std::nullopt);
+        };
+    } catch (const engine::ContentError& error) {
+        Dismiss(AdError{error.what()});
+    }
+}
+
+void HouseConsent::Dismiss(const std::optional<AdError>& error) {
+    for (const Answer& dismissed : std::exchange(_waiting, {})) {
+        Tell(dismissed, error);
+    }
+}
+
+void HouseConsent::Tell(const Answer& answer, const std::optional<AdError>& error) const {
+    const engine::Callback call = [&] { engine::Call(answer, error); };
+    Deliver(_house.settings.consent, call, /*threadAllowed=*/true);
+}
+
+}  // namespace platform

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/scene/MainThreadQueue.h"
+#include "platform/ads/ConsentSdk.h"
+#include "platform/ads/house/HouseAds.h"
+
+namespace platform {
+
+/// The desktop form of the consent SDK: one question, with equal buttons for yes and no.
+class HouseConsent : public ConsentSdk, public engine::Referable {
+public:
+    explicit HouseConsent(HouseAds& house);
+
+    /// Saves the TCF strings of that answer in the default shared preferences.
+    static void StoreChoice(bool accepted);
+
+    void Reset() override { _asked = false; }
+    void Update(ConsentRequest request, Answer updated) override;
+    void LoadAndShowConsentFormIfRequired(Answer dismissed) override;
+
+private:
+    void ShowForm(Answer dismissed);
+    void OpenForm();
+    void Dismiss(const std::optional<AdError>& error);
+    void Tell(const Answer& answer, const std::optional<AdError>& error) const;
+
+    HouseAds& _house;
+    std::shared_ptr<engine::MainThreadQueue> _mainThread;
+    bool _required = false;  ///< As of the last update.
+    bool _asked = false;
+    std::vector<Answer> _waiting;  ///< For the form that is up.
+};
+
+}  // namespace platform
