@@ -1,6 +1,9 @@
 #include "app/Application.h"
 
+#include "app/BuildInfo.h"
 #include "engine/scene/SceneLoader.h"
+#include "platform/ads/house/HouseAds.h"
+#include "services/project/InformationProjectDataBase.h"
 
 namespace app {
 
@@ -10,6 +13,9 @@ Application::Application(engine::WorldOptions options, const Settings& settings)
     _world.Provide<platform::RemoteConfigService>(
         std::make_shared<platform::DesktopRemoteConfig>(settings.remoteConfig));
     _world.Get<platform::TrackerSettings>() = settings.tracker;
+    _world.Get<game::SdkKeys>() = settings.sdkKeys;
+    _world.Get<game::BuildStamp>().date = build::Date;
+    platform::HouseAds::Install(settings.ads);
 }
 
 void Application::Start() { _world.Get<engine::SceneLoader>().Load("BeginScene"); }

@@ -17,6 +17,8 @@ void ApplyEnvironment(Settings& settings) {
     Override(settings.remoteConfig.url, "CLUEBLOOM_REMOTE_CONFIG_URL");
     Override(settings.tracker.endpoint, "CLUEBLOOM_TRACKER_ENDPOINT");
     Override(settings.tracker.apiKey, "CLUEBLOOM_TRACKER_KEY");
+    Override(settings.sdkKeys.mediationKey, "CLUEBLOOM_MEDIATION_KEY");
+    Override(settings.sdkKeys.attributionToken, "CLUEBLOOM_ATTRIBUTION_TOKEN");
 }
 
 }  // namespace
@@ -26,6 +28,8 @@ void Settings::Describe(engine::Fields& fields) {
     fields("device", device);
     fields("remoteConfig", remoteConfig);
     fields("tracker", tracker);
+    fields("ads", ads);
+    fields("sdkKeys", sdkKeys);
 }
 
 Settings Settings::Load(const std::filesystem::path& file) {

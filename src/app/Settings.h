@@ -6,9 +6,11 @@
 
 #include "engine/assets/Fields.h"
 #include "engine/net/HttpClient.h"
+#include "platform/ads/house/HouseAdSettings.h"
 #include "platform/analytics/TrackerSettings.h"
 #include "platform/config/DesktopRemoteConfig.h"
 #include "platform/device/DesktopDevice.h"
+#include "services/project/DataInfoSDK.h"
 
 namespace app {
 
@@ -19,6 +21,8 @@ struct Settings {
     platform::DeviceSettings device;
     platform::RemoteConfigSettings remoteConfig;
     platform::TrackerSettings tracker;
+    platform::HouseAdSettings ads;
+    game::SdkKeys sdkKeys;
 
     void Describe(engine::Fields& fields);
 

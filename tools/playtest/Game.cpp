@@ -5,6 +5,8 @@
 #include "gameplay/build/LevelSpawner.h"
 #include "gameplay/code/CodeButtonPool.h"
 #include "minigames/story/StoryManager.h"
+#include "platform/ads/house/HouseConsent.h"
+#include "platform/device/JavaBridge.h"
 #include "playtest/Phone.h"
 #include "playtest/Script.h"
 #include "playtest/Sight.h"
@@ -24,13 +26,21 @@ int PlaceInOrder(const engine::ContentFolders& content, int levelFolder) {
     throw Failure(fmt::format("expected a level folder that the order lists, found {}", levelFolder));
 }
 
+/// Leaves what the consent form would have left.
+void AcceptConsent(Phone& phone) {
+    const std::string name = phone.settings.device.applicationId + "_preferences";
+    engine::Preferences strings(platform::JavaBridge::SharedPreferencesFolder(phone.dataFolder(), name));
+    platform::HouseConsent::StoreChoice(strings, true);
+    phone.preferences().SetInt("IsHasUserConsent", 1);
+}
+
 }  // namespace
 
 void SaveProgressAt(Phone& phone, int levelFolder) {
     engine::Preferences& saved = phone.preferences();
     saved.SetInt("StoryProgress", 3);
     saved.SetInt("RatePopup_Done", 1);
-    saved.SetInt("IsHasUserConsent", 1);
+    AcceptConsent(phone);
     saved.SetInt("CurrentLevel", PlaceInOrder(phone.content, levelFolder));
     saved.Save();
 }

@@ -47,6 +47,8 @@ public:
     /// What the configuration service answers for a key from the next fetch on, as JSON.
     void SetRemoteValue(const std::string& key, const std::string& json);
 
+    [[nodiscard]] const std::filesystem::path& dataFolder() const { return _dataFolder; }
+
     /// The running app's values, or else those on disk.
     engine::Preferences& preferences();
 

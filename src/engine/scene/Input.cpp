@@ -34,17 +34,33 @@ void Input::Cancel() {
 }
 
 void Input::Run(Phase phase) {
-    if (phase != Phase::Input) {
-        return;
+    if (phase == Phase::Input) {
+        TakeReport();
+        PassToGame();
     }
+}
+
+void Input::TakeReport() {
     if (_reports.empty()) {
-        _touch = IsHeld() ? std::optional(Touch{TouchPhase::Stationary, _position}) : std::nullopt;
+        const bool held = _screenTouch && !_screenTouch->IsLifted();
+        _screenTouch = held ? std::optional(Touch{TouchPhase::Stationary, _position}) : std::nullopt;
         return;
     }
     const Report report = _reports.front();
     _reports.pop_front();
-    _touch = {report.phase, report.position, report.phase == TouchPhase::Began ? Vec2(0) : report.position - _position};
+    const Vec2 delta = report.phase == TouchPhase::Began ? Vec2(0) : report.position - _position;
+    _screenTouch = {report.phase, report.position, delta};
     _position = report.position;
+}
+
+void Input::PassToGame() {
+    std::erase_if(_shields, [](const Lifetime& span) { return !span; });
+    const bool begins = _screenTouch && _screenTouch->phase == TouchPhase::Began;
+    if (_shields.empty()) {
+        _touch = begins || IsHeld() ? _screenTouch : std::nullopt;
+    } else {
+        _touch = IsHeld() ? std::optional(Touch{TouchPhase::Canceled, _touch->position}) : std::nullopt;
+    }
 }
 
 void Input::OnAppPause(bool paused) {

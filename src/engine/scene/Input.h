@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <optional>
+#include <vector>
 
 #include "engine/base/Math.h"
 #include "engine/scene/System.h"
@@ -24,8 +25,15 @@ struct Touch {
 /// sees one change, so a click shorter than a frame still begins in one frame and ends in the next.
 class Input : public System {
 public:
-    /// Touch 0; none while no finger is down.
+    /// Touch 0; none while no finger is down, or while a shield keeps it from the game.
     [[nodiscard]] const std::optional<Touch>& touch() const { return _touch; }
+
+    /// The same finger, shield or no shield: what the canvases follow.
+    [[nodiscard]] const std::optional<Touch>& screenTouch() const { return _screenTouch; }
+
+    /// While `span` lasts, touches are for the canvases alone. One that is under way is cancelled, and one that begins
+    /// meanwhile is never seen.
+    void Shield(Lifetime span) { _shields.push_back(span); }
 
     /// Where the finger is or last was.
     [[nodiscard]] Vec2 pointerPosition() const { return _position; }
@@ -49,9 +57,14 @@ private:
         Vec2 position;
     };
 
+    void TakeReport();
+    void PassToGame();
+
     std::deque<Report> _reports;
     std::optional<Vec2> _reportedDownAt;  ///< The finger as the host last reported it, ahead of the frames.
+    std::optional<Touch> _screenTouch;
     std::optional<Touch> _touch;
+    std::vector<Lifetime> _shields;
     Vec2 _position{0};
 };
 

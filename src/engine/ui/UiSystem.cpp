@@ -96,7 +96,7 @@ void UiSystem::GatherFrom(const Object& object, UiState state) {
 }
 
 void UiSystem::FollowFinger() {
-    const std::optional<Touch> touch = TheInput().touch();
+    const std::optional<Touch> touch = TheInput().screenTouch();
     if (!touch) {
         return;
     }

@@ -39,8 +39,8 @@ engine::Preferences& JavaBridge::SharedPreferences(const std::string& name) {
     }
     auto& preferences = _sharedPreferences[name];
     if (!preferences) {
-        preferences =
-            std::make_unique<engine::Preferences>(engine::CurrentWorld().options().dataFolder / "shared_prefs" / name);
+        preferences = std::make_unique<engine::Preferences>(
+            SharedPreferencesFolder(engine::CurrentWorld().options().dataFolder, name));
     }
     return *preferences;
 }

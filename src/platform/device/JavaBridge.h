@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
@@ -54,6 +55,12 @@ public:
 
     /// The host's side of "getSharedPreferences". Whoever writes to them saves them.
     engine::Preferences& SharedPreferences(const std::string& name);
+
+    /// Where those of that name are kept, for a tool that writes them while the app is closed.
+    static std::filesystem::path SharedPreferencesFolder(const std::filesystem::path& dataFolder,
+                                                         const std::string& name) {
+        return dataFolder / "shared_prefs" / name;
+    }
 
     /// Those named after the package, where a consent form leaves its strings.
     engine::Preferences& DefaultSharedPreferences();

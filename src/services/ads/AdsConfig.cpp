@@ -170,8 +170,8 @@ std::string AdsConfig::GetResumeBlockReason() const {
                           BoolText(countTimeInterResume.isCountTime),
                           BoolText(countTimeInterResume.IsBelow(config->DelayInterResumeVsInter)));
     const auto describe = [&report](std::string_view label, const Cap& cap, int limit) {
-        report +=
-            fmt::format("[3] {:<21} {:.1f}s / {}s  isCountTime={}\n", label, cap.time, limit, BoolText(cap.isCountTime));
+        report += fmt::format("[3] {:<21} {:.1f}s / {}s  isCountTime={}\n", label, cap.time, limit,
+                              BoolText(cap.isCountTime));
     };
     describe("countTimeInter:", countTimeInter, config->TimeIndexInter);
     describe("countTimeInterReward:", countTimeInterReward, config->TimeIndexInterReward);

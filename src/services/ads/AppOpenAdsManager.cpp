@@ -78,8 +78,8 @@ void AppOpenAdsManager::OnLoadFailed(const platform::AdError& error) {
 void AppOpenAdsManager::RegisterEventHandlers() {
     Log::Info("[AOA][RegisterEventHandlers] Registering event handlers.");
     appOpenAd->OnAdPaid.Subscribe(*this, &AppOpenAdsManager::OnAdPaid);
-    appOpenAd->OnAdImpressionRecorded.Subscribe(*this,
-                                                [] { Log::Info("[AOA][OnAdImpressionRecorded] Impression recorded."); });
+    appOpenAd->OnAdImpressionRecorded.Subscribe(
+        *this, [] { Log::Info("[AOA][OnAdImpressionRecorded] Impression recorded."); });
     appOpenAd->OnAdClicked.Subscribe(*this, [] { Log::Info("[AOA][OnAdClicked] Ad clicked."); });
     appOpenAd->OnAdFullScreenContentOpened.Subscribe(*this, &AppOpenAdsManager::OnAdFullScreenContentOpened);
     appOpenAd->OnAdFullScreenContentClosed.Subscribe(*this, &AppOpenAdsManager::OnAdFullScreenContentClosed);

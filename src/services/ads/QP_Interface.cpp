@@ -67,7 +67,8 @@ void QP_Interface::ShowNativeNative(AdCallback callback, LocationRemoteInter loc
 
 void QP_Interface::ShowInterNormal(AdCallback callback, LocationRemoteInter location) {
     Log::Info("ShowInterNormal");
-    if (location == LocationRemoteInter::Loading || (location == LocationRemoteInter::Win && RemoteConfig::Values().InterWin)) {
+    if (location == LocationRemoteInter::Loading ||
+        (location == LocationRemoteInter::Win && RemoteConfig::Values().InterWin)) {
         QP_Max::Instance().ShowInterstitial(std::move(callback), TypeAdsInter::Inter);
     } else {
         Call(callback, true);

@@ -95,7 +95,8 @@ void HouseAdView::Place(const DpRect& place) {
 }
 
 engine::Routine HouseAdView::CountDown(float seconds) {
-    for (float left = seconds; left > 0; left -= std::min(engine::Time().unscaledDeltaTime(), engine::Clock::MaxDeltaTime)) {
+    for (float left = seconds; left > 0;
+         left -= std::min(engine::Time().unscaledDeltaTime(), engine::Clock::MaxDeltaTime)) {
         Write(_countdown, fmt::format("Reward in {}", std::ceil(left)));
         if (_countdownBar) {
             _countdownBar->fillAmount = 1 - left / seconds;

@@ -14,8 +14,9 @@ constexpr std::size_t PurposeCount = 11;
 constexpr std::size_t MobileAdsVendor = 755;
 constexpr std::string_view MediationProvider = "2878";
 
-void StoreApplicability(bool applies) {
-    engine::Preferences& strings = JavaBridge::Current().DefaultSharedPreferences();
+engine::Preferences& Strings() { return JavaBridge::Current().DefaultSharedPreferences(); }
+
+void StoreApplicability(engine::Preferences& strings, bool applies) {
     strings.SetInt("IABTCF_gdprApplies", applies ? 1 : 0);
     strings.Save();
 }
@@ -24,18 +25,17 @@ void StoreApplicability(bool applies) {
 
 HouseConsent::HouseConsent(HouseAds& house) : _house(house), _mainThread(engine::CurrentWorld().mainThread()) {}
 
-void HouseConsent::StoreChoice(bool accepted) {
+void HouseConsent::StoreChoice(engine::Preferences& strings, bool accepted) {
     const char mark = accepted ? '1' : '0';
     const std::string purposes(PurposeCount, mark);
     const std::string vendors = std::string(MobileAdsVendor - 1, '0') + mark;
-    engine::Preferences& strings = JavaBridge::Current().DefaultSharedPreferences();
     strings.SetString("IABTCF_PurposeConsents", purposes);
     strings.SetString("IABTCF_PurposeLegitimateInterests", purposes);
     strings.SetString("IABTCF_VendorConsents", vendors);
     strings.SetString("IABTCF_VendorLegitimateInterests", vendors);
     strings.SetString("IABTCF_AddtlConsent", accepted ? fmt::format("2~{}~dv.", MediationProvider)
                                                       : fmt::format("2~~dv.{}", MediationProvider));
-    StoreApplicability(true);
+    StoreApplicability(strings, true);
 }
 
 void HouseConsent::Update(ConsentRequest request, Answer updated) {
@@ -49,7 +49,7 @@ void HouseConsent::Update(ConsentRequest request, Answer updated) {
             return;
         }
         _required = behaviour.required && !request.tagForUnderAgeOfConsent;
-        StoreApplicability(behaviour.required);
+        StoreApplicability(Strings(), behaviour.required);
         Tell(updated, std::nullopt);
     });
 }
@@ -80,7 +80,7 @@ void HouseConsent::OpenForm() {
     try {
         HouseDialog::Open("templates/ads/consent.template.json").onAnswered = [this](bool accepted) {
             _asked = true;
-            StoreChoice(accepted);
+            StoreChoice(Strings(), accepted);
             Dismiss(std::nullopt);
         };
     } catch (const engine::ContentError& error) {

@@ -7,6 +7,10 @@
 #include "platform/ads/ConsentSdk.h"
 #include "platform/ads/house/HouseAds.h"
 
+namespace engine {
+class Preferences;
+}
+
 namespace platform {
 
 /// The desktop form of the consent SDK: one question, with equal buttons for yes and no.
@@ -14,8 +18,8 @@ class HouseConsent : public ConsentSdk, public engine::Referable {
 public:
     explicit HouseConsent(HouseAds& house);
 
-    /// Saves the TCF strings of that answer in the default shared preferences.
-    static void StoreChoice(bool accepted);
+    /// Saves the TCF strings of that answer in `strings`, the default shared preferences.
+    static void StoreChoice(engine::Preferences& strings, bool accepted);
 
     void Reset() override { _asked = false; }
     void Update(ConsentRequest request, Answer updated) override;

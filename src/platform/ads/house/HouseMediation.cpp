@@ -51,7 +51,8 @@ private:
 
 class HouseMediation::FullScreen : public MediatedFullScreen {
 public:
-    FullScreen(HouseMediation& sdk, AdFormat format, std::string label) : _units(sdk, format, std::move(label), *this) {}
+    FullScreen(HouseMediation& sdk, AdFormat format, std::string label)
+        : _units(sdk, format, std::move(label), *this) {}
 
     /// The house never retries a load by itself, which is all that the game asks for.
     void SetExtraParameter(const std::string& /*unit*/, const std::string& /*key*/,

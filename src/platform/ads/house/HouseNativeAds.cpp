@@ -157,7 +157,8 @@ JavaRef MakeObject(const LibraryClass& type, HouseAds& house) {
 
 void DefineHouseNativeAds(JavaBridge& bridge, HouseAds& house) {
     for (const LibraryClass& type : LibraryClasses) {
-        bridge.DefineClass(type.name).Define(JavaBridge::Constructor, [&type, &house] { return MakeObject(type, house); });
+        bridge.DefineClass(type.name).Define(JavaBridge::Constructor,
+                                             [&type, &house] { return MakeObject(type, house); });
     }
 }
 
