@@ -33,6 +33,11 @@ void RenderDevice::Draw(const DrawList& list) {
     SDL_SetRenderDrawColor(_renderer.get(), background.r, background.g, background.b, SDL_ALPHA_OPAQUE);
     SDL_RenderClear(_renderer.get());
 
+    const glm::ivec2 screen = glm::round(list.screen().max);
+    const glm::ivec2 corner = (glm::ivec2(size()) - screen) / 2;
+    const SDL_Rect viewport{corner.x, corner.y, screen.x, screen.y};
+    SDL_RenderSetViewport(_renderer.get(), &viewport);
+
     TakeVertices(list);
     for (const DrawList::Batch& batch : list.batches()) {
         Clip(batch.clip, list.screen());

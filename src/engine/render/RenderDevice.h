@@ -15,6 +15,7 @@ public:
     /// The window must outlive the device. Throws when the machine has no renderer with premultiplied alpha.
     RenderDevice(SDL_Window& window, bool waitForDisplay);
 
+    /// In the middle of the window, should that be larger than the list's screen.
     void Draw(const DrawList& list);
     void Present();
 

@@ -43,6 +43,9 @@ public:
     [[nodiscard]] bool IsHeld() const { return _touch && !_touch->IsLifted(); }
     [[nodiscard]] bool WasReleased() const { return _touch && _touch->IsLifted(); }
 
+    /// Where a mouse is over the window, pressed or not. Only the debug GUI minds it.
+    std::optional<Vec2> hoverPosition;
+
     void Press(Vec2 position);
     void Move(Vec2 position);
     void Release(Vec2 position);

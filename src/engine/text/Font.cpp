@@ -22,10 +22,10 @@ struct Library {
     Library& operator=(const Library&) = delete;
 };
 
-Face OpenFace() {
-    Face face(TTF_OpenFont(CLUEBLOOM_TEXT_FONT, MeasuringSize));
+Face OpenFace(const char* file = Font::File()) {
+    Face face(TTF_OpenFont(file, MeasuringSize));
     if (!face) {
-        throw ContentError(fmt::format("{}: the font cannot be opened: {}", CLUEBLOOM_TEXT_FONT, TTF_GetError()));
+        throw ContentError(fmt::format("{}: the font cannot be opened: {}", file, TTF_GetError()));
     }
     TTF_SetFontHinting(face.get(), TTF_HINTING_NONE);
     return face;
@@ -73,7 +73,21 @@ struct Font::Faces {
     Library library;
     Face measuring = OpenFace();
     Face drawing = OpenFace();
+    Face symbols;  ///< Opened on first use.
+
+    /// None for a character that the typeface has, and for those that control.
+    TTF_Font* SymbolsFor(char32_t character) {
+        if (character < U' ' || TTF_GlyphIsProvided32(measuring.get(), character) != 0) {
+            return nullptr;
+        }
+        if (!symbols) {
+            symbols = OpenFace(CLUEBLOOM_SYMBOL_FONT);
+        }
+        return symbols.get();
+    }
 };
+
+const char* Font::File() { return CLUEBLOOM_TEXT_FONT; }
 
 Font::Font()
     : _faces(std::make_unique<Faces>()),
@@ -84,7 +98,16 @@ Font::~Font() = default;
 
 float Font::Advance(char32_t character, char32_t next) {
     const auto [known, isNew] = _advances.try_emplace({character, next});
-    if (isNew) {
+    if (!isNew) {
+        return known->second;
+    }
+    if (TTF_Font* symbols = _faces->SymbolsFor(character)) {
+        int advance = 0;
+        TTF_SetFontOutline(symbols, 0);
+        TTF_SetFontSize(symbols, MeasuringSize);
+        TTF_GlyphMetrics32(symbols, character, nullptr, nullptr, nullptr, nullptr, &advance);
+        known->second = InFontSizes(advance);
+    } else {
         // The typeface's kerning only shows in shaped text, so the pair is measured as text.
         TTF_Font* face = _faces->measuring.get();
         known->second = InFontSizes(FramedWidth(face, {character, next}) - FramedWidth(face, {next}));
@@ -93,7 +116,8 @@ float Font::Advance(char32_t character, char32_t next) {
 }
 
 GlyphPicture Font::Render(char32_t character, GlyphStyle style) {
-    TTF_Font* face = _faces->drawing.get();
+    TTF_Font* symbols = _faces->SymbolsFor(character);
+    TTF_Font* face = symbols != nullptr ? symbols : _faces->drawing.get();
     TTF_SetFontOutline(face, 0);
     TTF_SetFontSize(face, style.size);
     int left = 0;

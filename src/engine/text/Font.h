@@ -23,7 +23,8 @@ struct GlyphPicture {
     glm::ivec2 corner{0};  ///< From the pen on the baseline to the picture's bottom left.
 };
 
-/// The game's one typeface. Its measures are in font sizes. One to a world, for the main thread.
+/// The game's one typeface, with a font of symbols for the characters that it lacks. Its measures are in font sizes.
+/// One to a world, for the main thread.
 class Font {
 public:
     /// Throws `ContentError` when the typeface is not installed.
@@ -31,6 +32,8 @@ public:
     ~Font();
     Font(const Font&) = delete;
     Font& operator=(const Font&) = delete;
+
+    [[nodiscard]] static const char* File();
 
     [[nodiscard]] float ascent() const { return _ascent; }
     [[nodiscard]] float height() const { return _height; }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/Log.h"
+#include "engine/debug/DebugGui.h"
 #include "engine/render/Compositor.h"
 #include "engine/scene/Input.h"
 #include "engine/scene/Object.h"
@@ -100,9 +101,11 @@ void UiSystem::FollowFinger() {
     if (!touch) {
         return;
     }
-    const Graphic* touched = Raycast(touch->position);
+    const DebugGui* debugGui = CurrentWorld().Find<DebugGui>();
+    const bool covered = debugGui != nullptr && debugGui->Covers(touch->position);
+    const Graphic* touched = covered ? nullptr : Raycast(touch->position);
     _touchFrame = Time().frameCount();
-    _touchIsOverUi = touched != nullptr;
+    _touchIsOverUi = covered || touched != nullptr;
     _pointer.Dispatch(*touch, touched != nullptr ? &touched->object() : nullptr);
 }
 

@@ -1,0 +1,57 @@
+// Cluebloom in a window.
+#include <cstdio>
+#include <random>
+
+#include <CLI/CLI.hpp>
+
+#include "app/Application.h"
+#include "app/BuildInfo.h"
+#include "app/Folders.h"
+#include "app/LaunchOptions.h"
+#include "app/LogOutput.h"
+#include "engine/host/Host.h"
+#include "engine/render/Texture.h"
+
+namespace {
+
+void Play(const app::LaunchOptions& launch, bool verbose) {
+    const engine::ContentFolders content = app::FindContent(launch.contentFolder);
+    const app::Settings settings = app::Settings::Load(launch.settingsFile);
+    const auto dataFolder = launch.dataFolder.empty() ? app::DefaultDataFolder() : launch.dataFolder;
+    app::PrepareDataFolder(dataFolder);
+    const app::LogOutput log(dataFolder, verbose);
+
+    engine::Host host({.title = "Cluebloom", .size = launch.size});
+    app::Application application({.contentFolder = content.source,
+                                  .bakedFolder = content.baked,
+                                  .dataFolder = dataFolder,
+                                  .screenSize = host.screenSize(),
+                                  .seed = std::random_device()()},
+                                 settings);
+    engine::World& world = application.world();
+    engine::Guarded([&] { host.SetIcon(world.assets().Load<engine::Texture>("ui/icon.svg")->ReadPixels()); });
+    host.Attach(world);
+    application.Start();
+    host.Run(world);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        app::LaunchOptions launch;
+        bool verbose = false;
+        CLI::App commandLine("Cluebloom: find the word that each little scene hides.");
+        launch.AddTo(commandLine);
+        commandLine.add_flag("--verbose", verbose, "Show the whole log on the console");
+        commandLine.set_version_flag("--version", fmt::format("Cluebloom {}", build::Version));
+        if (const std::optional<int> exitCode = app::ParseCommandLine(commandLine, argc, argv)) {
+            return *exitCode;
+        }
+        Play(launch, verbose);
+        return 0;
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "%s\n", error.what());
+        return 1;
+    }
+}

@@ -1,0 +1,137 @@
+#include "engine/host/Host.h"
+
+#include <chrono>
+#include <thread>
+
+#include <SDL.h>
+
+#include "engine/audio/MixerOutput.h"
+#include "engine/host/Video.h"
+#include "engine/host/WindowEvents.h"
+#include "engine/render/Compositor.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/scene/World.h"
+
+namespace engine {
+namespace {
+
+using namespace std::chrono_literals;
+using Steady = std::chrono::steady_clock;
+
+constexpr auto UploadTimePerFrame = 2ms;
+constexpr int SmallestSide = 64;
+
+/// A signal that another thread takes does not end the wait for events.
+constexpr int PausedWakeMilliseconds = 250;
+
+Vec2 SizeThatFitsDesktop() {
+    constexpr Vec2 Largest(1080, 1920);
+    constexpr float Share = 0.9F;  // Leaves room for the title bar.
+    SDL_Rect desktop{0, 0, 1920, 1080};
+    SDL_GetDisplayUsableBounds(0, &desktop);
+    const Vec2 room = Vec2(desktop.w, desktop.h) * Share / Largest;
+    return Largest * std::min({room.x, room.y, 1.0F});
+}
+
+/// Measures the time between frames and holds them to a rate.
+class FrameTimer {
+public:
+    double TakeSeconds() {
+        const Steady::time_point now = Steady::now();
+        return std::chrono::duration<double>(now - std::exchange(_taken, now)).count();
+    }
+
+    /// Time that was lost is not made up for. Without a positive rate only the display sets the pace.
+    void WaitForNextFrame(int framesPerSecond) {
+        if (framesPerSecond > 0) {
+            _due = std::max(_due + Steady::duration(1s) / framesPerSecond, Steady::now());
+            std::this_thread::sleep_until(_due);
+        }
+    }
+
+private:
+    Steady::time_point _taken = Steady::now();
+    Steady::time_point _due = _taken;
+};
+
+}  // namespace
+
+struct Host::Window {
+    explicit Window(const HostOptions& options)
+        : size(options.size.value_or(SizeThatFitsDesktop())),
+          handle(video.OpenWindow(options.title.c_str(), size.x, size.y,
+                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI)) {
+        SDL_SetWindowMinimumSize(handle.get(), SmallestSide, SmallestSide);
+    }
+
+    void ReadEvents(WindowEvents& events) {
+        SDL_PumpEvents();
+        SDL_GetWindowSize(handle.get(), &size.x, &size.y);
+        events.windowPoints = glm::max(size, 1);
+        events.windowPixels = device.size();
+        for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
+            if (event.type == SDL_RENDER_DEVICE_RESET) {
+                device.textures().Clear();
+            }
+            events.Handle(event);
+        }
+    }
+
+    Video video{Video::Driver::Desktop};
+    glm::ivec2 size;  ///< In the desktop's points.
+    SdlWindow handle;
+    RenderDevice device{*handle, true};
+};
+
+Host::Host(HostOptions options) : _options(std::move(options)), _window(std::make_unique<Window>(_options)) {}
+
+Host::~Host() = default;
+
+Vec2 Host::screenSize() const {
+    const Vec2 window = _window->device.size();
+    return glm::min(window, glm::ceil(Vec2(window.y * _options.widest, window.x / _options.narrowest)));
+}
+
+void Host::SetIcon(Image icon) {
+    icon.FlipRows();
+    const SdlPointer<SDL_Surface, SDL_FreeSurface> surface(
+        SDL_CreateRGBSurfaceWithFormatFrom(icon.pixels().data(), icon.width(), icon.height(), 32,
+                                           icon.width() * static_cast<int>(sizeof(Pixel)), SDL_PIXELFORMAT_RGBA32));
+    SDL_SetWindowIcon(_window->handle.get(), surface.get());
+}
+
+void Host::Attach(World& world) {
+    world.assets().backlog = _window->device.textures().uploads();
+    if (std::shared_ptr<AudioOutput> output = OpenMixerOutput()) {
+        world.Provide<AudioOutput>(std::move(output));
+    }
+}
+
+void Host::Run(World& world) {
+    SDL_ShowWindow(_window->handle.get());
+    WindowEvents events(world);
+    FrameTimer timer;
+    while (!world.quitRequested()) {
+        if (world.paused()) {
+            SDL_WaitEventTimeout(nullptr, PausedWakeMilliseconds);
+            world.Step(timer.TakeSeconds());  // So that those who are told of the return see how long it has been.
+        }
+        _window->ReadEvents(events);
+        if (!world.paused()) {
+            world.Resize(screenSize());
+            world.Step(timer.TakeSeconds());
+            Draw(world);
+            timer.WaitForNextFrame(world.targetFrameRate);
+        }
+    }
+    world.Quit();
+}
+
+void Host::Draw(World& world) {
+    RenderDevice& device = _window->device;
+    device.textures().UploadFor(UploadTimePerFrame);
+    device.Draw(world.Get<Compositor>().Compose());
+    device.Present();
+}
+
+}  // namespace engine

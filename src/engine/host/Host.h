@@ -1,0 +1,52 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/render/Image.h"
+
+namespace engine {
+
+class World;
+
+struct HostOptions {
+    std::string title;
+    std::optional<Vec2> size;  ///< In the desktop's points. Without one, a portrait window that fits the desktop.
+
+    // Width over height. A window beyond these shows the screen in its middle, between plain bars.
+    float narrowest = 9.0F / 25;
+    float widest = 4.0F / 5;
+};
+
+/// The desktop around a world: its window, its input, its sound and the loop that steps and draws it. It must outlive
+/// the world.
+class Host {
+public:
+    /// Throws, with a message for the player, when there is no display.
+    explicit Host(HostOptions options);
+    ~Host();
+    Host(const Host&) = delete;
+    Host& operator=(const Host&) = delete;
+
+    /// What a world in this window has to draw on, in pixels.
+    [[nodiscard]] Vec2 screenSize() const;
+
+    void SetIcon(Image icon);
+
+    /// Gives the world its sound and the way to the drawing device. Call it before anything is loaded.
+    void Attach(World& world);
+
+    /// Shows the window and plays until the world, the player or a signal asks to leave; then quits the world.
+    void Run(World& world);
+
+private:
+    struct Window;
+
+    void Draw(World& world);
+
+    HostOptions _options;
+    std::unique_ptr<Window> _window;
+};
+
+}  // namespace engine
