@@ -32,9 +32,9 @@ void StartOnDesktop() {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        throw std::runtime_error(fmt::format(
-            "There is no display to open a window on ({}). Start the game from a desktop, or set DISPLAY.",
-            SDL_GetError()));
+        throw std::runtime_error(
+            fmt::format("There is no display to open a window on ({}). Start the game from a desktop, or set DISPLAY.",
+                        SDL_GetError()));
     }
 }
 

@@ -1,6 +1,5 @@
-#include "shell/hud/UIBase.h"
-
 #include "engine/ui/UiImage.h"
+#include "shell/hud/UIBase.h"
 #include "support/WorldTest.h"
 
 namespace game {
