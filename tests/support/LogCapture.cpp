@@ -18,6 +18,8 @@ LogCapture::~LogCapture() {
     }
 }
 
+void LogCapture::Allow(std::string text) { _allowed.push_back(std::move(text)); }
+
 int LogCapture::Count(std::string_view text) {
     int count = 0;
     for (Line& line : _lines) {

@@ -21,7 +21,7 @@ public:
     bool Has(std::string_view text) { return Count(text) > 0; }
 
     /// Accepts errors that contain `text`, whenever they come.
-    void Allow(std::string text) { _allowed.push_back(std::move(text)); }
+    void Allow(std::string text);
 
     /// Every line so far, for a failure message.
     [[nodiscard]] std::string All() const;
