@@ -1,0 +1,156 @@
+// Whatever an ad does, who asked for it is answered at most once, and the game goes on.
+#include "core/save/VariableSystem.h"
+#include "platform/ads/house/HouseConsent.h"
+#include "platform/device/Device.h"
+#include "platform/device/JavaBridge.h"
+#include "services/ads/ActionHelper.h"
+#include "services/ads/AdTest.h"
+#include "services/ads/AdsConfig.h"
+#include "services/ads/QP_Interface.h"
+#include "services/project/KeepObject.h"
+
+namespace game {
+namespace {
+
+enum class Request { Win, Lose, Loading, AppOpen, Reward, Native, Consent };
+
+constexpr std::optional<bool> Never;
+
+struct Case {
+    const char* name;
+    Request request;
+    const char* house;   ///< The "ads" section of the settings.
+    const char* player;  ///< What follows the request, as playtest lines.
+    std::optional<bool> answer;
+    void (*arrange)() = [] {};
+};
+
+constexpr const char* Nothing = "wait 0.1\nexpect hidden @AdClose";
+constexpr const char* Closes = "until visible @AdClose 3\ntap @AdClose";
+constexpr const char* Watches = "until visible @AdClose 6\nwait 5.2\ntap @AdClose";
+constexpr const char* Accepts = "until visible @ConsentAccept 4\ntap @ConsentAccept";
+
+ConfigData& Remote() { return RemoteConfig::Instance().allConfigData; }
+
+void ForgetConsent() {
+    platform::HouseConsent::StoreChoice(platform::JavaBridge::Current().DefaultSharedPreferences(), false);
+    VariableSystem::SetIsHasUserConsent(false);
+}
+
+void IgnoreVideoAds() {
+    auto project = std::make_shared<InformationProjectDataBase>();
+    project->ignoreVideoAds = true;
+    KeepObject::Instance()->informationProjectDataBase = project;
+}
+
+using enum Request;
+
+const std::vector<Case> Cases{
+    {"InterNotYetAllowed", Win, "{}", Nothing, true, [] { VariableSystem::SetCanShowInter(false); }},
+    {"InterBelowItsLevel", Win, "{}", Nothing, true, [] { Remote().LevelShowInter = 8; }},
+    {"InterHeldBackByPacing", Win, "{}", Nothing, false, [] { AdsConfig::Instance().ResetInterTimer(); }},
+    {"InterSwitchedOffOnWin", Win, "{}", Nothing, true, [] { Remote().InterWin = false; }},
+    {"InterHasNoRouteOnLose", Lose, "{}", Nothing, true},
+    {"InterCloses", Win, "{}", Closes, true},
+    {"InterAsksForConsentFirst", Win, "{}",
+     "until visible @ConsentDecline 1\ntap @ConsentDecline\nuntil visible @AdClose 1\ntap @AdClose", true,
+     ForgetConsent},
+    {"InterNeverLoads", Win, R"({"interstitial": {"load": "Silent"}})", Nothing, false},
+    {"InterFailsToLoad", Loading, R"({"interstitial": {"load": "Fails"}})", Nothing, false},
+    {"InterFailsToShowTwice", Win, R"({"interstitial": {"show": "Fails", "answersTwice": true}})", Nothing, true},
+    {"InterStaysSilent", Win, R"({"interstitial": {"show": "Silent"}})", "wait 4", true},
+    {"InterShowsLate", Win, R"({"interstitial": {"showSeconds": 5}})", Watches, true},
+    {"InterClosesTwiceOnAThread", Win, R"({"interstitial": {"answersTwice": true, "answersOnThread": true}})", Closes,
+     true},
+    {"InterCloseIsLost", Win, R"({"interstitial": {"reportsClose": false}})", Closes, Never},
+    {"InterAnswersWhileItsNativeIsUp", Loading, "{}",
+     "until visible @AdClose 1\ntap @AdClose\nwait 1\nexpect visible @AdClose", true},
+    {"InterAndItsNativeBothClose", Loading, "{}", "wait 0.2\ntap @AdClose\nwait 0.2\ntap @AdClose", true},
+    {"InterAloneOnTheOtherArm", Loading, "{}", "wait 0.2\ntap @AdClose\nwait 0.5\nexpect hidden @AdClose", true,
+     [] { Remote().IndexAbTestNativeInter = 2; }},
+
+    {"AppOpenCloses", AppOpen, "{}", Closes, true},
+    {"AppOpenClosesTwice", AppOpen, R"({"appOpen": {"answersTwice": true}})", Closes, true},
+    {"AppOpenShowsLate", AppOpen, R"({"appOpen": {"showSeconds": 5}})", Watches, true},
+    {"AppOpenSwitchedOff", AppOpen, "{}", Nothing, false, [] { Remote().ShowAOA = false; }},
+    {"AppOpenHeldBackByPacing", AppOpen, "{}", Nothing, false, [] { AdsConfig::Instance().ResetInterCooldown(); }},
+    {"AppOpenBehindAnotherAd", AppOpen, "{}", Nothing, false, [] { QP_Interface::Instance().IsShowingAd = true; }},
+    {"AppOpenFailsToLoad", AppOpen, R"({"appOpen": {"load": "Fails"}})", Nothing, false},
+    {"AppOpenNeverLoads", AppOpen, R"({"appOpen": {"load": "Silent"}})", Nothing, false},
+    {"AppOpenFailsToShow", AppOpen, R"({"appOpen": {"show": "Fails"}})", "allow \"Failed to open\"", false},
+    {"AppOpenCloseIsLost", AppOpen, R"({"appOpen": {"reportsClose": false}})", Closes, Never},
+
+    {"RewardWatched", Reward, "{}", Watches, true},
+    {"RewardAbandoned", Reward, "{}", Closes, false},
+    {"RewardAnswersTwice", Reward, R"({"rewarded": {"answersTwice": true}})", Watches, true},
+    {"RewardLoadsWithinTheWait", Reward, R"({"rewarded": {"loadSeconds": 3}})", Watches, true},
+    {"RewardLoadsTooLate", Reward, R"({"rewarded": {"loadSeconds": 9}})", "wait 12\nexpect hidden @AdClose", false},
+    {"RewardNeverLoads", Reward, R"({"rewarded": {"load": "Silent"}})", "wait 5", false},
+    {"RewardHasNoFill", Reward, R"({"rewarded": {"fill": 0}})", "wait 5", false},
+    {"RewardFailsToShow", Reward, R"({"rewarded": {"show": "Fails"}})", "wait 1", false},
+    {"RewardStaysSilent", Reward, R"({"rewarded": {"show": "Silent"}})", "wait 10", Never},
+    {"RewardCloseIsLost", Reward, R"({"rewarded": {"reportsClose": false}})", Watches, Never},
+    {"RewardWithoutAds", Reward, "{}", "wait 1.2\nexpect hidden @AdClose", true, IgnoreVideoAds},
+    {"RewardOffline", Reward, "{}", "expect log \"ko co internet\"", false,
+     [] { platform::Device::Current().OverrideReachability(platform::Reachability::NotReachable); }},
+
+    {"NativeClosesTwice", Native, R"({"nativeFull": {"answersTwice": true}})", Closes, true},
+    {"NativeFailsToShow", Native, R"({"nativeFull": {"show": "Fails"}})", Nothing, true},
+    {"NativeNeverLoads", Native, R"({"nativeFull": {"load": "Silent"}})", Nothing, true},
+
+    {"ConsentAlreadyGiven", Consent, "{}", "expect hidden @ConsentAccept", true},
+    {"ConsentFormSwitchedOff", Consent, "{}", "wait 1\nexpect hidden @ConsentAccept", true,
+     [] {
+         ForgetConsent();
+         ActionHelper::SetCanShowCMP(false);
+     }},
+    {"ConsentAnswersTwiceOnAThread", Consent, R"({"consent": {"answersTwice": true, "answersOnThread": true}})",
+     Accepts, true, ForgetConsent},
+    {"ConsentComesLate", Consent, R"({"consent": {"updateSeconds": 3}})", Accepts, true, ForgetConsent},
+    {"ConsentNotRequired", Consent, R"({"consent": {"required": false}})", Nothing, true, ForgetConsent},
+    {"ConsentUpdateFails", Consent, R"({"consent": {"update": "Fails"}})", "allow \"could not be updated\"", true,
+     ForgetConsent},
+    {"ConsentFormFails", Consent, R"({"consent": {"form": "Fails"}})", "allow \"could not be loaded\"", true,
+     ForgetConsent},
+};
+
+class Completion : public test::AdTest, public testing::WithParamInterface<Case> {
+protected:
+    void Ask(Request request) {
+        switch (request) {
+            case Win: return ActionHelper::ShowInter(Caller(), LocationRemoteInter::Win);
+            case Lose: return ActionHelper::ShowInter(Caller(), LocationRemoteInter::Lose);
+            case Loading: return QP_Interface::Instance().ShowInter(Caller(), LocationRemoteInter::Loading);
+            case AppOpen: return ActionHelper::ShowAOA(Caller());
+            case Reward: return QP_Interface::Instance().ShowReward("", Caller());
+            case Native: return KeepObject::Instance()->ShowNativeFull(Caller());
+            case Consent: return ActionHelper::ShowCMP([caller = Caller()] { caller(true); });
+        }
+    }
+};
+
+TEST_P(Completion, AnswersOnceAndLetsTheGameGoOn) {
+    const Case& given = GetParam();
+    engine::Read(engine::JsonNode::Parse(given.house, given.name), phone.settings.ads);
+    Play("allow \"[AOA][LoadAppOpenAd] Load FAILED\"\nremote LevelShowInter 7\nremote InterWin true");
+    Start();
+    given.arrange();
+
+    Ask(given.request);
+    Play(given.player);
+    Play("wait 0.4");
+    const std::vector<bool> expected = given.answer ? std::vector{*given.answer} : std::vector<bool>{};
+    EXPECT_EQ(answers, expected);
+
+    Play("wait 6");
+    EXPECT_EQ(answers, expected);
+    if (given.answer) {
+        EXPECT_EQ(Time().timeScale, 1);
+        Play("expect hidden @Spinner\nexpect hidden @FullOverlay");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Ads, Completion, testing::ValuesIn(Cases), [](const auto& row) { return row.param.name; });
+
+}  // namespace
+}  // namespace game
