@@ -75,6 +75,7 @@ public:
 private:
     template <class Event, class... Args>
     void Finish(const Event& event, const Args&... args) {
+        owesAnswer = true;  // The listener loads the next ad, which must not free this one under our feet.
         event.Raise(args...);
         owesAnswer = false;
     }
