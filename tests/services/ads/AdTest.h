@@ -14,7 +14,7 @@ namespace test {
 class AdTest : public GameTest {
 protected:
     /// Returns once every SDK has had the time to start and to load.
-    void Start() { Play("start 8\nwait 11"); }
+    void Start() { Play("start 9\nwait 11"); }
 
     static platform::FormatBehaviour& House(platform::AdFormat format) {
         return platform::HouseAds::Current().settings[format];

@@ -22,8 +22,10 @@ using testing::ElementsAre;
 using AdWrappers = test::AdTest;
 
 TEST_F(AdWrappers, AReplacedRewardedRequestIsAnsweredFalse) {
-    phone.settings.ads[AdFormat::Rewarded].loadSeconds = 3;
+    phone.settings.ads[AdFormat::Rewarded].load = Outcome::Fails;
     Start();
+    Play("wait 30");  // Past the retries, so that the first request has to wait for a load.
+    House(AdFormat::Rewarded).load = Outcome::Succeeds;
     std::vector<bool> first;
     QP_Max::Instance().ShowRewardedAd([&first](bool earned) { first.push_back(earned); });
     QP_Max::Instance().ShowRewardedAd(Caller());
