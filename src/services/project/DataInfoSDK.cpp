@@ -38,6 +38,10 @@ void InfoKeyTiered::Describe(engine::Fields& fields) {
 
 void SdkKeys::Describe(engine::Fields& fields) {
     fields("mediationKey", mediationKey);
+    fields("appEventsTokenAndroid", appEventsTokenAndroid);
+    fields("appEventsAppIdAndroid", appEventsAppIdAndroid);
+    fields("appEventsTokenIOS", appEventsTokenIOS);
+    fields("appEventsAppIdIOS", appEventsAppIdIOS);
     fields("attributionToken", attributionToken);
 }
 

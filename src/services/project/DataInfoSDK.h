@@ -37,6 +37,10 @@ struct InfoKeyTiered {
 struct SdkKeys {
     std::string mediationKey;
     std::string attributionToken;
+    std::string appEventsTokenAndroid;  ///< The video platform's access token and app id, for each system.
+    std::string appEventsAppIdAndroid;
+    std::string appEventsTokenIOS;
+    std::string appEventsAppIdIOS;
 
     void Describe(engine::Fields& fields);
 };
