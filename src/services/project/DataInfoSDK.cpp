@@ -43,6 +43,8 @@ void SdkKeys::Describe(engine::Fields& fields) {
     fields("appEventsTokenIOS", appEventsTokenIOS);
     fields("appEventsAppIdIOS", appEventsAppIdIOS);
     fields("attributionToken", attributionToken);
+    fields("inSceneKeyAndroid", inSceneKeyAndroid);
+    fields("inSceneKeyIOS", inSceneKeyIOS);
 }
 
 void DataInfoSDK::Describe(engine::Fields& fields) {

@@ -41,6 +41,8 @@ struct SdkKeys {
     std::string appEventsAppIdAndroid;
     std::string appEventsTokenIOS;
     std::string appEventsAppIdIOS;
+    std::string inSceneKeyAndroid;  ///< The in-scene ads' API keys; when empty, the scene's house key serves.
+    std::string inSceneKeyIOS;
 
     void Describe(engine::Fields& fields);
 };
