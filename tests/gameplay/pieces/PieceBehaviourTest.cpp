@@ -2,6 +2,7 @@
 #include "core/events/GameEventBus.h"
 #include "core/levels/LevelManager.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Hierarchy.h"
 #include "engine/scene/Input.h"
@@ -205,6 +206,33 @@ TEST_F(PieceBehaviourTest, AHoldZoneNeedsItsWholeTimeAtOnceAndKeepsItsCluesUnles
             drag @Seed -2,3 0.3
             wait 0.8
             expect visible @Sprout)");
+}
+
+TEST_F(PieceBehaviourTest, ADraggedPieceStaysWithinThePlayAreaOfEachScreen) {
+    StartLevel(R"({"name": "Stem", "sprite": "/levels/001/lantern.svg", "spawnPosition": [0, -2]})");
+    const auto within = [] {
+        const engine::Rect area = Piece("Stem").Col()->bounds();
+        const engine::Rect view = engine::Camera::Showing()->view();
+        return view.Contains(area.min) && view.Contains(area.max);
+    };
+    Play("drag @Stem 5.35,9.55\nwait 0.5");  // The very corner of the screen.
+    EXPECT_TRUE(within());
+    EXPECT_GT(PositionOf("Stem").x, 3);
+    phone.world().Resize({1536, 2048});
+    Play("drag @Stem -7.4,-9.85\nwait 0.5");
+    EXPECT_TRUE(within());
+    EXPECT_LT(PositionOf("Stem").x, -3);
+}
+
+TEST_F(PieceBehaviourTest, TheTopmostFreePieceIsTaken) {
+    StartLevel(R"({"name": "Under", "sprite": "/levels/001/lantern.svg", "spawnPosition": [0, -2], "sortOrder": 10},
+                  {"name": "Over", "sprite": "/levels/001/lantern.svg", "spawnPosition": [0, -2], "sortOrder": 12,
+                   "tapToLaunch": {"enabled": true, "requiredTaps": 1, "targetPosition": [3, 4]}})");
+    Play("tap 0,-2\nwait 1");
+    EXPECT_THAT(PositionOf("Over"), IsAt(3, 4));
+    EXPECT_THAT(PositionOf("Under"), IsAt(0, -2));
+    Play("drag 0,-2 -2,1\nwait 0.5");  // The locked piece above no longer counts.
+    EXPECT_THAT(PositionOf("Under"), IsAt(-2, 1));
 }
 
 TEST_F(PieceBehaviourTest, ABinocularPictureIsTakenOnlyWithinItsLens) {
