@@ -9,6 +9,7 @@
 #include "minigames/common/BaseMiniGame.h"
 #include "minigames/common/Fading.h"
 #include "minigames/common/MiniGameSpawner.h"
+#include "minigames/connect_points/LV86ConnectLineStep.h"
 #include "minigames/five_step/Step1TapSequenceStep.h"
 #include "minigames/five_step/Step3FlowerArrangeStep.h"
 #include "minigames/five_step/Step5CardPickStep.h"
@@ -73,6 +74,7 @@ void MiniGameController::RetireEarlierGames() {
 void MiniGameController::StartRunner() {
     // clang-format off
     switch (_data->gameType) {
+        case MiniGameType::LV86: RunLV86(); break;
         case MiniGameType::LV111: RunLV111(); break;
         case MiniGameType::LV113: RunLV113(); break;
         case MiniGameType::LV114: RunLV114(); break;
@@ -108,7 +110,11 @@ void MiniGameController::OnDisabled() { FadeImmediate(0); }
 
 void MiniGameController::OnDestroyed() { CleanupStepsAndTemplates(); }
 
-void MiniGameController::HandleCodeValidated(bool /*isCorrect*/) {}
+void MiniGameController::HandleCodeValidated(bool isCorrect) {
+    if (!isCorrect && _lv86Step) {
+        _lv86Step->ResetState();
+    }
+}
 
 void MiniGameController::CleanupStepsAndTemplates() {
     CleanupEach(_step1, _step3, _step5, level111_MiniGame, level113_MiniGame, level114_MiniGame);
@@ -172,6 +178,8 @@ Routine MiniGameController::RunCutscene(CutsceneData cutscene, Callback onNextSt
     }
     cutsceneObjects.DestroyAll();
 }
+
+void MiniGameController::RunLV86() { Host(_lv86Step, "LV86ConnectLineStep", engine::Keep::World).Init(_data->lv86); }
 
 void MiniGameController::RunLV111() { level111_MiniGame = RunTemplateGame(_data->lvl111_MiniGame); }
 

@@ -5,6 +5,7 @@
 
 #include "engine/scene/Template.h"
 #include "minigames/MiniGameType.h"
+#include "minigames/connect_points/LV86Data.h"
 #include "minigames/five_step/OriginalMiniGameConfig.h"
 
 namespace game {
@@ -16,6 +17,7 @@ struct MiniGameData {
     MiniGameType gameType = MiniGameType::LV77;
 
     OriginalMiniGameConfig original;
+    LV86Data::LV86Config lv86;
 
     // NOLINTBEGIN(readability-identifier-naming)
     engine::TemplateRef lvl111_MiniGame;
