@@ -13,6 +13,7 @@
 #include "minigames/five_step/Step1TapSequenceStep.h"
 #include "minigames/five_step/Step3FlowerArrangeStep.h"
 #include "minigames/five_step/Step5CardPickStep.h"
+#include "minigames/flip_cards/LV102FlipCardStep.h"
 #include "shell/hud/UIManager.h"
 
 namespace game {
@@ -75,6 +76,7 @@ void MiniGameController::StartRunner() {
     // clang-format off
     switch (_data->gameType) {
         case MiniGameType::LV86: RunLV86(); break;
+        case MiniGameType::LV102: RunLV102(); break;
         case MiniGameType::LV111: RunLV111(); break;
         case MiniGameType::LV113: RunLV113(); break;
         case MiniGameType::LV114: RunLV114(); break;
@@ -180,6 +182,11 @@ Routine MiniGameController::RunCutscene(CutsceneData cutscene, Callback onNextSt
 }
 
 void MiniGameController::RunLV86() { Host(_lv86Step, "LV86ConnectLineStep", engine::Keep::World).Init(_data->lv86); }
+
+void MiniGameController::RunLV102() {
+    LV102FlipCardStep& game = Host(_lv102, "LV101FlipCardStep", engine::Keep::World);
+    game.Init(_data->lv102, game.object());
+}
 
 void MiniGameController::RunLV111() { level111_MiniGame = RunTemplateGame(_data->lvl111_MiniGame); }
 

@@ -17,6 +17,7 @@ struct MiniGameData;
 
 class BaseMiniGame;
 class LV86ConnectLineStep;
+class LV102FlipCardStep;
 class Step1TapSequenceStep;
 class Step3FlowerArrangeStep;
 class Step5CardPickStep;
@@ -71,6 +72,7 @@ private:
 
     // The one-level games.
     void RunLV86();
+    void RunLV102();
 
     // The games that are one template each.
     void RunLV111();
@@ -89,6 +91,7 @@ private:
     Ref<Step5CardPickStep> _step5;
 
     Ref<LV86ConnectLineStep> _lv86Step;
+    Ref<LV102FlipCardStep> _lv102;
 
     // NOLINTBEGIN(readability-identifier-naming)
     Ref<BaseMiniGame> level111_MiniGame;

@@ -7,6 +7,7 @@
 #include "minigames/MiniGameType.h"
 #include "minigames/connect_points/LV86Data.h"
 #include "minigames/five_step/OriginalMiniGameConfig.h"
+#include "minigames/flip_cards/LV102Config.h"
 
 namespace game {
 
@@ -18,6 +19,7 @@ struct MiniGameData {
 
     OriginalMiniGameConfig original;
     LV86Data::LV86Config lv86;
+    LV102Config lv102;
 
     // NOLINTBEGIN(readability-identifier-naming)
     engine::TemplateRef lvl111_MiniGame;
