@@ -18,6 +18,7 @@ struct MiniGameData;
 class BaseMiniGame;
 class LV86ConnectLineStep;
 class LV102FlipCardStep;
+class ScratchCard;
 class Step1TapSequenceStep;
 class Step3FlowerArrangeStep;
 class Step5CardPickStep;
@@ -73,6 +74,7 @@ private:
     // The one-level games.
     void RunLV86();
     void RunLV102();
+    void LVScratchCards();
 
     // The games that are one template each.
     void RunLV111();
@@ -92,6 +94,7 @@ private:
 
     Ref<LV86ConnectLineStep> _lv86Step;
     Ref<LV102FlipCardStep> _lv102;
+    Ref<ScratchCard> scratchCard;  // NOLINT(readability-identifier-naming)
 
     // NOLINTBEGIN(readability-identifier-naming)
     Ref<BaseMiniGame> level111_MiniGame;

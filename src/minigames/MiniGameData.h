@@ -8,6 +8,7 @@
 #include "minigames/connect_points/LV86Data.h"
 #include "minigames/five_step/OriginalMiniGameConfig.h"
 #include "minigames/flip_cards/LV102Config.h"
+#include "minigames/scratch_card/LVBongDaConfig.h"
 
 namespace game {
 
@@ -26,6 +27,7 @@ struct MiniGameData {
     engine::TemplateRef lvl113_MiniGame;
     engine::TemplateRef lvl114_MiniGame;
     // NOLINTEND(readability-identifier-naming)
+    LVBongDaConfig lvBongDa;
 
     void Describe(engine::Fields& fields);
 
