@@ -17,6 +17,7 @@
 #include "minigames/five_step/Step3FlowerArrangeStep.h"
 #include "minigames/five_step/Step5CardPickStep.h"
 #include "minigames/flip_cards/LV102FlipCardStep.h"
+#include "minigames/rabbit_journey/LV103Step.h"
 #include "minigames/scratch_card/BrushDraggable.h"
 #include "minigames/scratch_card/ScratchCard.h"
 #include "services/ads/ActionHelper.h"
@@ -83,6 +84,7 @@ void MiniGameController::StartRunner() {
     switch (_data->gameType) {
         case MiniGameType::LV86: RunLV86(); break;
         case MiniGameType::LV102: RunLV102(); break;
+        case MiniGameType::LV103: RunLV103(); break;
         case MiniGameType::LvBongDa: LVScratchCards(); break;
         case MiniGameType::LV111: RunLV111(); break;
         case MiniGameType::LV113: RunLV113(); break;
@@ -193,6 +195,11 @@ void MiniGameController::RunLV86() { Host(_lv86Step, "LV86ConnectLineStep", engi
 void MiniGameController::RunLV102() {
     LV102FlipCardStep& game = Host(_lv102, "LV101FlipCardStep", engine::Keep::World);
     game.Init(_data->lv102, game.object());
+}
+
+void MiniGameController::RunLV103() {
+    LV103DraggableRuntime::AllSlots().clear();
+    Host(_lv103Step, "LV103Step", engine::Keep::World).Init(_data->lv103, *_worldParent);
 }
 
 /// The shoe, the mud on it and the brush, with the effect that the brush plays while mud comes off.

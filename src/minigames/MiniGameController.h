@@ -18,6 +18,7 @@ struct MiniGameData;
 class BaseMiniGame;
 class LV86ConnectLineStep;
 class LV102FlipCardStep;
+class LV103Step;
 class ScratchCard;
 class Step1TapSequenceStep;
 class Step3FlowerArrangeStep;
@@ -74,6 +75,7 @@ private:
     // The one-level games.
     void RunLV86();
     void RunLV102();
+    void RunLV103();
     void LVScratchCards();
 
     // The games that are one template each.
@@ -94,6 +96,7 @@ private:
 
     Ref<LV86ConnectLineStep> _lv86Step;
     Ref<LV102FlipCardStep> _lv102;
+    Ref<LV103Step> _lv103Step;
     Ref<ScratchCard> scratchCard;  // NOLINT(readability-identifier-naming)
 
     // NOLINTBEGIN(readability-identifier-naming)

@@ -8,6 +8,7 @@
 #include "minigames/connect_points/LV86Data.h"
 #include "minigames/five_step/OriginalMiniGameConfig.h"
 #include "minigames/flip_cards/LV102Config.h"
+#include "minigames/rabbit_journey/LV103Config.h"
 #include "minigames/scratch_card/LVBongDaConfig.h"
 
 namespace game {
@@ -21,6 +22,7 @@ struct MiniGameData {
     OriginalMiniGameConfig original;
     LV86Data::LV86Config lv86;
     LV102Config lv102;
+    LV103Config lv103;
 
     // NOLINTBEGIN(readability-identifier-naming)
     engine::TemplateRef lvl111_MiniGame;
