@@ -105,6 +105,10 @@ Routine MiniGameController::Fade(float fromAlpha, float toAlpha, float duration)
 void MiniGameController::CleanupAll() {
     StopAllRoutines();
     CleanupStepsAndTemplates();
+    CleanupEach(_lv102, _lv103Step, scratchCard);
+    if (_lv86Step) {
+        _lv86Step->Cleanup();  // It stays referenced until it is gone.
+    }
     if (_worldParent) {
         for (const auto& child : std::views::reverse(_worldParent->children())) {
             child->Destroy();

@@ -107,6 +107,19 @@ TEST_F(ConnectPointsTest, ALineStretchesItsPictureBetweenTheTwoPoints) {
     EXPECT_FLOAT_EQ(line.transform().localScale().y, 0.2F);
 }
 
+TEST_F(ConnectPointsTest, ALevelLeftMidLineLeavesTheNextOneUntouched) {
+    Press({0, 0});
+    MoveTo({1.5, 0});
+    Start(R"({"gameType": "LV86", "lv86": {"points": [{"position": [0, 0]}, {"position": [0, 3]}]}})");
+    MoveTo({3, 0});
+    Release({3, 0});
+    Step();
+    step = engine::FindComponent<LV86ConnectLineStep>();
+    EXPECT_EQ(Lines(), 0);
+    Line({0, 0}, {0, 3});
+    EXPECT_TRUE(step->finished());
+}
+
 TEST_F(ConnectPointsTest, NoPointsShowTheSceneryAndAWarning) {
     Start(R"({"gameType": "LV86", "lv86": {"background": "red.svg"}})");
     Step();

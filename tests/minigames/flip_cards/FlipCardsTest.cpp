@@ -81,6 +81,28 @@ TEST_F(FlipCardsTest, ACardTakesTouchesOneUnitSquareWhateverItsPicture) {
     EXPECT_TRUE(FaceUp(0));
 }
 
+TEST_F(FlipCardsTest, ALevelLeftMidTurnLeavesTheNextOneUntouched) {
+    TapAt({-3, 0});
+    Wait(0.3);
+    TapAt({3, 0});
+    Wait(0.05);  // Narrowing.
+    Start(R"({"gameType": "LV102", "lv102": {"backSprite": "blue.svg", "cards": [
+        {"faceSprite": "red.svg", "position": [-3, 0]}, {"faceSprite": "red.svg", "position": [3, 0]}]}})");
+    Step();
+    step = engine::FindComponent<LV102FlipCardStep>();
+    Wait(1);
+    EXPECT_EQ(step->cards().size(), 2);
+    for (const std::size_t card : {0, 1}) {
+        EXPECT_FALSE(FaceUp(card));
+        EXPECT_FLOAT_EQ(step->cards()[card].go->transform().localScale().x, 1);
+    }
+    TapAt({-3, 0});
+    Wait(0.3);
+    TapAt({3, 0});
+    Wait(1);
+    EXPECT_TRUE(Revealed(0) && Revealed(1));
+}
+
 TEST_F(FlipCardsTest, AGroupWhosePartnerLiesFaceUpCannotBeMatched) {
     const auto level = Parse<MiniGameData>(R"({"enabled": true, "gameType": "LV102", "lv102": {"cards": [
         {"faceSprite": "red.svg"}, {"faceSprite": "red.svg"},
