@@ -16,6 +16,10 @@ struct CutsceneData;
 struct MiniGameData;
 
 class BaseMiniGame;
+class LV86ConnectLineStep;
+class LV102FlipCardStep;
+class LV103Step;
+class ScratchCard;
 class Step1TapSequenceStep;
 class Step3FlowerArrangeStep;
 class Step5CardPickStep;
@@ -68,6 +72,12 @@ private:
     template <class Step>
     Routine CutAwayFrom(Ref<Step> step, CutsceneData cutscene);
 
+    // The one-level games.
+    void RunLV86();
+    void RunLV102();
+    void RunLV103();
+    void LVScratchCards();
+
     // The games that are one template each.
     void RunLV111();
     void RunLV113();
@@ -83,6 +93,11 @@ private:
     Ref<Step1TapSequenceStep> _step1;
     Ref<Step3FlowerArrangeStep> _step3;
     Ref<Step5CardPickStep> _step5;
+
+    Ref<LV86ConnectLineStep> _lv86Step;
+    Ref<LV102FlipCardStep> _lv102;
+    Ref<LV103Step> _lv103Step;
+    Ref<ScratchCard> scratchCard;  // NOLINT(readability-identifier-naming)
 
     // NOLINTBEGIN(readability-identifier-naming)
     Ref<BaseMiniGame> level111_MiniGame;

@@ -5,7 +5,11 @@
 
 #include "engine/scene/Template.h"
 #include "minigames/MiniGameType.h"
+#include "minigames/connect_points/LV86Data.h"
 #include "minigames/five_step/OriginalMiniGameConfig.h"
+#include "minigames/flip_cards/LV102Config.h"
+#include "minigames/rabbit_journey/LV103Config.h"
+#include "minigames/scratch_card/LVBongDaConfig.h"
 
 namespace game {
 
@@ -16,12 +20,16 @@ struct MiniGameData {
     MiniGameType gameType = MiniGameType::LV77;
 
     OriginalMiniGameConfig original;
+    LV86Data::LV86Config lv86;
+    LV102Config lv102;
+    LV103Config lv103;
 
     // NOLINTBEGIN(readability-identifier-naming)
     engine::TemplateRef lvl111_MiniGame;
     engine::TemplateRef lvl113_MiniGame;
     engine::TemplateRef lvl114_MiniGame;
     // NOLINTEND(readability-identifier-naming)
+    LVBongDaConfig lvBongDa;
 
     void Describe(engine::Fields& fields);
 
