@@ -15,7 +15,11 @@ namespace game {
 struct CutsceneData;
 struct MiniGameData;
 
+class AnimalFeedController;
 class BaseMiniGame;
+class HatDropController;
+class LV79MagicWandStep;
+class LV80Step;
 class Step1TapSequenceStep;
 class Step3FlowerArrangeStep;
 class Step5CardPickStep;
@@ -68,6 +72,12 @@ private:
     template <class Step>
     Routine CutAwayFrom(Ref<Step> step, CutsceneData cutscene);
 
+    // The games of one level each.
+    void RunHatDrop();
+    void RunMagicWand();
+    void RunLV80();
+    void RunAnimalFeed();
+
     // The games that are one template each.
     void RunLV111();
     void RunLV113();
@@ -83,6 +93,12 @@ private:
     Ref<Step1TapSequenceStep> _step1;
     Ref<Step3FlowerArrangeStep> _step3;
     Ref<Step5CardPickStep> _step5;
+
+    // The running game of one level, if it is one of these.
+    Ref<HatDropController> _hatDrop;
+    Ref<LV79MagicWandStep> _lv79;
+    Ref<LV80Step> _lv80;
+    Ref<AnimalFeedController> _animalFeed;
 
     // NOLINTBEGIN(readability-identifier-naming)
     Ref<BaseMiniGame> level111_MiniGame;

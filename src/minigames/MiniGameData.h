@@ -5,7 +5,11 @@
 
 #include "engine/scene/Template.h"
 #include "minigames/MiniGameType.h"
+#include "minigames/animal_feed/AnimalFeedConfig.h"
+#include "minigames/bulbs/LV80Data.h"
 #include "minigames/five_step/OriginalMiniGameConfig.h"
+#include "minigames/hat_drop/HatDropConfig.h"
+#include "minigames/magic_wand/LV79Config.h"
 
 namespace game {
 
@@ -16,6 +20,10 @@ struct MiniGameData {
     MiniGameType gameType = MiniGameType::LV77;
 
     OriginalMiniGameConfig original;
+    HatDropConfig hatDrop;
+    LV79Config lv79;
+    LV80Data::LV80Config lv80;
+    AnimalFeedConfig lv81;
 
     // NOLINTBEGIN(readability-identifier-naming)
     engine::TemplateRef lvl111_MiniGame;
