@@ -9,6 +9,8 @@
 #include "engine/scene/Hierarchy.h"
 #include "engine/ui/CanvasGroup.h"
 #include "minigames/MiniGameData.h"
+#include "minigames/animal_feed/AnimalFeedController.h"
+#include "minigames/bulbs/LV80Step.h"
 #include "minigames/common/BaseMiniGame.h"
 #include "minigames/common/Fading.h"
 #include "minigames/common/MiniGameSpawner.h"
@@ -17,6 +19,8 @@
 #include "minigames/five_step/Step3FlowerArrangeStep.h"
 #include "minigames/five_step/Step5CardPickStep.h"
 #include "minigames/flip_cards/LV102FlipCardStep.h"
+#include "minigames/hat_drop/HatDropController.h"
+#include "minigames/magic_wand/LV79MagicWandStep.h"
 #include "minigames/rabbit_journey/LV103Step.h"
 #include "minigames/scratch_card/BrushDraggable.h"
 #include "minigames/scratch_card/ScratchCard.h"
@@ -86,6 +90,10 @@ void MiniGameController::StartRunner() {
         case MiniGameType::LV102: RunLV102(); break;
         case MiniGameType::LV103: RunLV103(); break;
         case MiniGameType::LvBongDa: LVScratchCards(); break;
+        case MiniGameType::LV78: RunHatDrop(); break;
+        case MiniGameType::LV79: RunMagicWand(); break;
+        case MiniGameType::LV80: RunLV80(); break;
+        case MiniGameType::LV81: RunAnimalFeed(); break;
         case MiniGameType::LV111: RunLV111(); break;
         case MiniGameType::LV113: RunLV113(); break;
         case MiniGameType::LV114: RunLV114(); break;
@@ -245,6 +253,18 @@ void MiniGameController::LVScratchCards() {
             draggable.scratchVFX = *emitter;
         }
     }
+}
+
+void MiniGameController::RunHatDrop() { Host(_hatDrop, "MG_HatDrop").StartGame(_data->hatDrop); }
+
+void MiniGameController::RunMagicWand() { Host(_lv79, "MG_LV79").Begin(_data->lv79, *_worldParent); }
+
+void MiniGameController::RunLV80() {
+    Host(_lv80, "MG_LV80").Begin(_data->lv80, *_worldParent, [] { Log::Info("[LV80] All bulbs are lit"); });
+}
+
+void MiniGameController::RunAnimalFeed() {
+    Host(_animalFeed, "AnimalFeedController", engine::Keep::World).StartGame(_data->lv81);
 }
 
 void MiniGameController::RunLV111() { level111_MiniGame = RunTemplateGame(_data->lvl111_MiniGame); }

@@ -15,11 +15,15 @@ namespace game {
 struct CutsceneData;
 struct MiniGameData;
 
+class AnimalFeedController;
 class BaseMiniGame;
 class LV86ConnectLineStep;
 class LV102FlipCardStep;
 class LV103Step;
 class ScratchCard;
+class HatDropController;
+class LV79MagicWandStep;
+class LV80Step;
 class Step1TapSequenceStep;
 class Step3FlowerArrangeStep;
 class Step5CardPickStep;
@@ -77,6 +81,11 @@ private:
     void RunLV102();
     void RunLV103();
     void LVScratchCards();
+    // The games of one level each.
+    void RunHatDrop();
+    void RunMagicWand();
+    void RunLV80();
+    void RunAnimalFeed();
 
     // The games that are one template each.
     void RunLV111();
@@ -98,6 +107,11 @@ private:
     Ref<LV102FlipCardStep> _lv102;
     Ref<LV103Step> _lv103Step;
     Ref<ScratchCard> scratchCard;  // NOLINT(readability-identifier-naming)
+    // The running game of one level, if it is one of these.
+    Ref<HatDropController> _hatDrop;
+    Ref<LV79MagicWandStep> _lv79;
+    Ref<LV80Step> _lv80;
+    Ref<AnimalFeedController> _animalFeed;
 
     // NOLINTBEGIN(readability-identifier-naming)
     Ref<BaseMiniGame> level111_MiniGame;

@@ -1,7 +1,6 @@
-#include "platform/analytics/journal/EventJournal.h"
-
 #include <fstream>
 
+#include "platform/analytics/journal/EventJournal.h"
 #include "support/WorldTest.h"
 
 namespace platform {
@@ -34,8 +33,12 @@ TEST(EventJournal, KeepsEachCallAsALineAndStaysWithinTwiceItsCap) {
 TEST(EventJournal, KeepsBrokenTextWithReplacementCharacters) {
     const test::TempFolder folder;
     EventJournal journal(folder.path());
-    journal.Write("analytics", "user", {{"id", std::string("a\xff" "b")}});
-    EXPECT_EQ(Lines(journal.path()).at(0)["with"]["id"], "a\xef\xbf\xbd" "b");
+    journal.Write("analytics", "user",
+                  {{"id", std::string("a\xff"
+                                      "b")}});
+    EXPECT_EQ(Lines(journal.path()).at(0)["with"]["id"],
+              "a\xef\xbf\xbd"
+              "b");
 }
 
 }  // namespace

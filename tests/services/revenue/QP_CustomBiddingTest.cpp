@@ -1,7 +1,6 @@
-#include "services/revenue/QP_CustomBidding.h"
-
 #include "engine/assets/Preferences.h"
 #include "engine/net/HttpClient.h"
+#include "services/revenue/QP_CustomBidding.h"
 #include "services/revenue/RecordingAnalytics.h"
 #include "support/TlsServer.h"
 #include "support/WorldTest.h"

@@ -1,7 +1,6 @@
-#include "services/revenue/TikTokSDK.h"
-
 #include "services/revenue/AdRevenue.h"
 #include "services/revenue/RecordingAnalytics.h"
+#include "services/revenue/TikTokSDK.h"
 #include "support/WorldTest.h"
 
 namespace game {
@@ -84,9 +83,8 @@ TEST_F(TikTokSDKTest, ANativePaidMessageGivesTheRevenueAndMayCarryARecord) {
     }
     EXPECT_THAT(keys, testing::ElementsAre("device_ad_mediation_platform", "value", "currency_code", "ad_format",
                                            "precision", "ad_unit_id", "ad_source_name", "ad_source_id",
-                                           "ad_source_instance_name", "ad_source_instance_id",
-                                           "mediation_group_name", "mediation_ab_test_name",
-                                           "mediation_ab_test_variant"));
+                                           "ad_source_instance_name", "ad_source_instance_id", "mediation_group_name",
+                                           "mediation_ab_test_name", "mediation_ab_test_variant"));
 }
 
 TEST_F(TikTokSDKTest, EachFormatReachesItsOwnSinks) {

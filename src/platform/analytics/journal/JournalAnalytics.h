@@ -17,7 +17,8 @@ class EventJournal;
 /// The analytics service of the desktop: every call is a line in the journal, and the answers come in the next frame.
 class JournalAnalytics : public AnalyticsSdk {
 public:
-    JournalAnalytics(EventJournal& journal, std::shared_ptr<engine::MainThreadQueue> mainThread, std::string instanceId);
+    JournalAnalytics(EventJournal& journal, std::shared_ptr<engine::MainThreadQueue> mainThread,
+                     std::string instanceId);
 
     void CheckAndFixDependencies(std::function<void(DependencyStatus)> answer) override;
     void SetAnalyticsCollectionEnabled(bool enabled) override;
