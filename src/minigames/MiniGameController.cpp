@@ -12,6 +12,7 @@
 #include "minigames/five_step/Step1TapSequenceStep.h"
 #include "minigames/five_step/Step3FlowerArrangeStep.h"
 #include "minigames/five_step/Step5CardPickStep.h"
+#include "minigames/sliding_blocks/LV107Step.h"
 #include "shell/hud/UIManager.h"
 
 namespace game {
@@ -73,6 +74,7 @@ void MiniGameController::RetireEarlierGames() {
 void MiniGameController::StartRunner() {
     // clang-format off
     switch (_data->gameType) {
+        case MiniGameType::LV107: RunLV107(); break;
         case MiniGameType::LV111: RunLV111(); break;
         case MiniGameType::LV113: RunLV113(); break;
         case MiniGameType::LV114: RunLV114(); break;
@@ -171,6 +173,10 @@ Routine MiniGameController::RunCutscene(CutsceneData cutscene, Callback onNextSt
         trigger();
     }
     cutsceneObjects.DestroyAll();
+}
+
+void MiniGameController::RunLV107() {
+    Host(_lv107Step, "LV107Step", engine::Keep::World).Init(_data->lv107, *_worldParent, _fadeCanvas);
 }
 
 void MiniGameController::RunLV111() { level111_MiniGame = RunTemplateGame(_data->lvl111_MiniGame); }

@@ -16,6 +16,7 @@ struct CutsceneData;
 struct MiniGameData;
 
 class BaseMiniGame;
+class LV107Step;
 class Step1TapSequenceStep;
 class Step3FlowerArrangeStep;
 class Step5CardPickStep;
@@ -68,6 +69,9 @@ private:
     template <class Step>
     Routine CutAwayFrom(Ref<Step> step, CutsceneData cutscene);
 
+    // The one-level games.
+    void RunLV107();
+
     // The games that are one template each.
     void RunLV111();
     void RunLV113();
@@ -83,6 +87,8 @@ private:
     Ref<Step1TapSequenceStep> _step1;
     Ref<Step3FlowerArrangeStep> _step3;
     Ref<Step5CardPickStep> _step5;
+
+    Ref<LV107Step> _lv107Step;
 
     // NOLINTBEGIN(readability-identifier-naming)
     Ref<BaseMiniGame> level111_MiniGame;

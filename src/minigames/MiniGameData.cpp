@@ -17,6 +17,7 @@ void MiniGameData::Describe(engine::Fields& fields) {
     fields("enabled", enabled);
     fields("gameType", gameType);
     fields("original", original);
+    fields("lv107", lv107);
     fields("lvl111_MiniGame", lvl111_MiniGame);
     fields("lvl113_MiniGame", lvl113_MiniGame);
     fields("lvl114_MiniGame", lvl114_MiniGame);
@@ -30,6 +31,7 @@ std::vector<std::string> MiniGameData::FindProblems() const {
     // clang-format off
     switch (gameType) {
         case MiniGameType::LV77: original.Check(problems); break;
+        case MiniGameType::LV107: lv107.Check(problems); break;
         case MiniGameType::LV111: CheckTemplate(lvl111_MiniGame, problems); break;
         case MiniGameType::LV113: CheckTemplate(lvl113_MiniGame, problems); break;
         case MiniGameType::LV114: CheckTemplate(lvl114_MiniGame, problems); break;

@@ -6,6 +6,7 @@
 #include "engine/scene/Template.h"
 #include "minigames/MiniGameType.h"
 #include "minigames/five_step/OriginalMiniGameConfig.h"
+#include "minigames/sliding_blocks/LV107Config.h"
 
 namespace game {
 
@@ -16,6 +17,7 @@ struct MiniGameData {
     MiniGameType gameType = MiniGameType::LV77;
 
     OriginalMiniGameConfig original;
+    LV107Config lv107;
 
     // NOLINTBEGIN(readability-identifier-naming)
     engine::TemplateRef lvl111_MiniGame;
