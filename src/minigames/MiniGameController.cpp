@@ -24,6 +24,7 @@
 #include "minigames/rabbit_journey/LV103Step.h"
 #include "minigames/scratch_card/BrushDraggable.h"
 #include "minigames/scratch_card/ScratchCard.h"
+#include "minigames/sliding_blocks/LV107Step.h"
 #include "services/ads/ActionHelper.h"
 #include "shell/hud/UIManager.h"
 
@@ -94,6 +95,7 @@ void MiniGameController::StartRunner() {
         case MiniGameType::LV79: RunMagicWand(); break;
         case MiniGameType::LV80: RunLV80(); break;
         case MiniGameType::LV81: RunAnimalFeed(); break;
+        case MiniGameType::LV107: RunLV107(); break;
         case MiniGameType::LV111: RunLV111(); break;
         case MiniGameType::LV113: RunLV113(); break;
         case MiniGameType::LV114: RunLV114(); break;
@@ -265,6 +267,10 @@ void MiniGameController::RunLV80() {
 
 void MiniGameController::RunAnimalFeed() {
     Host(_animalFeed, "AnimalFeedController", engine::Keep::World).StartGame(_data->lv81);
+}
+
+void MiniGameController::RunLV107() {
+    Host(_lv107Step, "LV107Step", engine::Keep::World).Init(_data->lv107, *_worldParent, _fadeCanvas);
 }
 
 void MiniGameController::RunLV111() { level111_MiniGame = RunTemplateGame(_data->lvl111_MiniGame); }

@@ -24,6 +24,7 @@ class ScratchCard;
 class HatDropController;
 class LV79MagicWandStep;
 class LV80Step;
+class LV107Step;
 class Step1TapSequenceStep;
 class Step3FlowerArrangeStep;
 class Step5CardPickStep;
@@ -86,6 +87,7 @@ private:
     void RunMagicWand();
     void RunLV80();
     void RunAnimalFeed();
+    void RunLV107();
 
     // The games that are one template each.
     void RunLV111();
@@ -112,6 +114,7 @@ private:
     Ref<LV79MagicWandStep> _lv79;
     Ref<LV80Step> _lv80;
     Ref<AnimalFeedController> _animalFeed;
+    Ref<LV107Step> _lv107Step;
 
     // NOLINTBEGIN(readability-identifier-naming)
     Ref<BaseMiniGame> level111_MiniGame;

@@ -14,6 +14,7 @@
 #include "minigames/magic_wand/LV79Config.h"
 #include "minigames/rabbit_journey/LV103Config.h"
 #include "minigames/scratch_card/LVBongDaConfig.h"
+#include "minigames/sliding_blocks/LV107Config.h"
 
 namespace game {
 
@@ -31,6 +32,7 @@ struct MiniGameData {
     LV79Config lv79;
     LV80Data::LV80Config lv80;
     AnimalFeedConfig lv81;
+    LV107Config lv107;
 
     // NOLINTBEGIN(readability-identifier-naming)
     engine::TemplateRef lvl111_MiniGame;
