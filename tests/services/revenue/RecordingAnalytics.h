@@ -9,6 +9,7 @@
 
 #include "platform/analytics/AnalyticsSdk.h"
 #include "platform/analytics/AppEventsSdk.h"
+#include "platform/analytics/Attribution.h"
 
 namespace test {
 
@@ -59,6 +60,14 @@ struct RecordingAppEvents : platform::AppEventsSdk {
     void TrackAdRevenue(const std::string& /*eventName*/, const nlohmann::ordered_json& properties) override {
         tracked.push_back(properties);
     }
+};
+
+/// An attribution service that keeps the revenue records.
+struct RecordingAttribution : platform::Attribution {
+    std::vector<platform::AttributionAdRevenue> revenue;
+
+    void RequestDeviceId(std::function<void(const std::string& id)> /*answer*/) override {}
+    void TrackAdRevenue(const platform::AttributionAdRevenue& record) override { revenue.push_back(record); }
 };
 
 }  // namespace test

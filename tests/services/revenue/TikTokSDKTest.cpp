@@ -1,4 +1,5 @@
 #include "services/revenue/AdRevenue.h"
+#include "services/revenue/QP_CustomBidding.h"
 #include "services/revenue/RecordingAnalytics.h"
 #include "services/revenue/TikTokSDK.h"
 #include "support/WorldTest.h"
@@ -11,6 +12,7 @@ protected:
     TikTokSDKTest() {
         world->Provide<platform::AppEventsSdk>(appEvents);
         world->Provide<platform::AnalyticsSdk>(analytics);
+        world->Provide<platform::Attribution>(attribution);
     }
 
     TikTokSDK& Launch() {
@@ -21,6 +23,7 @@ protected:
 
     std::shared_ptr<test::RecordingAppEvents> appEvents = std::make_shared<test::RecordingAppEvents>();
     std::shared_ptr<test::RecordingAnalytics> analytics = std::make_shared<test::RecordingAnalytics>();
+    std::shared_ptr<test::RecordingAttribution> attribution = std::make_shared<test::RecordingAttribution>();
 };
 
 TEST_F(TikTokSDKTest, AFailedStartIsRetriedAfterFiveTenAndFifteenSecondsThenGivenUp) {
@@ -90,21 +93,40 @@ TEST_F(TikTokSDKTest, ANativePaidMessageGivesTheRevenueAndMayCarryARecord) {
 TEST_F(TikTokSDKTest, EachFormatReachesItsOwnSinks) {
     Launch();
     const platform::AdValue value{.micros = 20000, .currencyCode = "USD"};
-    AdRevenue::OnMediationPaid(TypeAds::Inter, {.adUnitId = "inter", .networkName = "House", .revenue = 0.02});
+    AdRevenue::OnMediationPaid(TypeAds::Inter,
+                               {.adUnitId = "inter", .adFormat = "inter", .networkName = "House", .revenue = 0.02});
     AdRevenue::OnAppOpenPaid("aoa", value, std::nullopt);
+    AdRevenue::OnMrecPaid("mrec", {.micros = 20000, .currencyCode = "EUR"}, std::nullopt);
+    AdRevenue::OnNativeBannerPaid(0.02, "USD", "20000|USD");
     AdRevenue::OnNativeFullPaid(0.02, "USD", "20000|USD");
     AdRevenue::OnNativeCollapPaid(0.02, "USD", "20000|USD");
+
+    std::vector<std::pair<std::string, std::string>> attributed;
+    for (const auto& record : attribution->revenue) {
+        attributed.emplace_back(record.source, record.currency);
+    }
+    EXPECT_THAT(attributed, testing::ElementsAre(std::pair{"applovin_max_sdk", "USD"}, std::pair{"admob_sdk", "USD"},
+                                                 std::pair{"admob_sdk", "EUR"}, std::pair{"admob_sdk", "USD"},
+                                                 std::pair{"admob_sdk", "USD"}));
+    EXPECT_EQ(attribution->revenue[0].unit, "inter");
 
     std::vector<std::string> names;
     for (const auto& [name, parameters] : analytics->events) {
         names.push_back(name);
     }
     EXPECT_THAT(names, testing::IsSupersetOf({"ad_impression", "ad_impression_mediation", "paid_ad_impression"}));
-    EXPECT_EQ(std::count(names.begin(), names.end(), "ad_impression"), 3);
-    EXPECT_EQ(appEvents->tracked.size(), 4U);
+    EXPECT_EQ(std::count(names.begin(), names.end(), "ad_impression"), 5);
+    std::vector<std::string> formats;
+    for (const auto& tracked : appEvents->tracked) {
+        formats.push_back(tracked.value("ad_format", ""));
+    }
+    EXPECT_THAT(formats, testing::ElementsAre("inter", "app open ad", "banner mrec", "banner native",
+                                              "native interstitial", "native collapse"));
     EXPECT_EQ(appEvents->tracked[0]["device_ad_mediation_platform"], "applovin_max_sdk");
-    EXPECT_EQ(appEvents->tracked[1]["ad_format"], "app open ad");
-    EXPECT_EQ(appEvents->tracked[3]["ad_format"], "native collapse");
+
+    // Only the mediation, app-open and rectangle revenue counts towards the thresholds: 0.06 in all.
+    ASSERT_TRUE(StepUntil([] { return !QP_CustomBidding::Instance().region().empty(); }));
+    EXPECT_DOUBLE_EQ(QP_CustomBidding::Instance().Tiers()[0].Total, 0.06);
 }
 
 }  // namespace
