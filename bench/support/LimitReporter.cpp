@@ -1,5 +1,7 @@
 #include "support/LimitReporter.h"
 
+#include <ostream>
+
 #include <fmt/core.h>
 #include <unistd.h>
 

@@ -66,7 +66,11 @@ Image Disc(int which) {
 }
 
 /// Where sprite `i` stands, in world units: five columns and eight rows within the play area.
-Vec2 PlaceOf(int i) { return {static_cast<float>(i % 5 - 2) * 2, static_cast<float>(i / 5) * 2 - 7}; }
+Vec2 PlaceOf(int i) {
+    const int column = i % 5;
+    const int row = i / 5;
+    return {static_cast<float>(column - 2) * 2, static_cast<float>(row) * 2 - 7};
+}
 
 /// Draws a frame and waits until the device has finished it, as a frame that is shown must.
 void Finish(SDL_Renderer& renderer) {
