@@ -1,7 +1,5 @@
 #include "minigames/MiniGameController.h"
 
-#include <ranges>
-
 #include "core/events/GameEventBus.h"
 #include "engine/scene/Hierarchy.h"
 #include "engine/ui/CanvasGroup.h"
@@ -93,8 +91,10 @@ void MiniGameController::CleanupAll() {
     StopAllRoutines();
     CleanupStepsAndTemplates();
     if (_worldParent) {
-        for (const auto& child : std::views::reverse(_worldParent->children())) {
-            child->Destroy();
+        // Back to front with plain iterators, since clang cannot compile GCC 12's reversed views.
+        const auto& children = _worldParent->children();
+        for (auto child = children.rbegin(); child != children.rend(); ++child) {
+            (*child)->Destroy();
         }
     }
 }
@@ -156,7 +156,7 @@ Routine MiniGameController::CutAwayFrom(Ref<Step> step, CutsceneData cutscene) {
         }
         raise();
     }));
-    co_await triggered;
+    co_await triggered;  // NOLINT(bugprone-use-after-move): clang-tidy 14 misreads routines.
 }
 
 Routine MiniGameController::RunCutscene(CutsceneData cutscene, Callback onNextStepTrigger) {
