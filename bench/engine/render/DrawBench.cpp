@@ -141,7 +141,7 @@ void DrawFloor(benchmark::State& state) {
     }
 
     SDL_SetRenderDrawBlendMode(renderer.get(), PremultipliedBlend());
-    for (auto _ : state) {
+    const auto drawFrame = [&] {
         SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, 255);
         SDL_RenderClear(renderer.get());
         for (const Run& run : runs) {
@@ -149,6 +149,11 @@ void DrawFloor(benchmark::State& state) {
                                run.indices.data(), static_cast<int>(run.indices.size()));
         }
         Finish(*renderer);
+    };
+    // The first frame also prepares the device's shaders, as the game's first frame does.
+    drawFrame();
+    for (auto _ : state) {
+        drawFrame();
     }
     for (const Run& run : runs) {
         SDL_DestroyTexture(run.texture);
@@ -180,6 +185,9 @@ void DrawGame(benchmark::State& state) {
     engine::RenderDevice device(*window, false);
     auto& compositor = world.Get<engine::Compositor>();
     SDL_Renderer* renderer = SDL_GetRenderer(window.get());
+    // The first frame sends the pictures to the device and prepares its shaders, as the floor does before its loop.
+    device.Draw(compositor.Compose());
+    Finish(*renderer);
     for (auto _ : state) {
         device.Draw(compositor.Compose());
         Finish(*renderer);
