@@ -1,7 +1,5 @@
 #include "minigames/MiniGameController.h"
 
-#include <ranges>
-
 #include "core/events/GameEventBus.h"
 #include "engine/particles/ParticleEmitter.h"
 #include "engine/physics/CircleCollider.h"
@@ -120,8 +118,10 @@ void MiniGameController::CleanupAll() {
         _lv86Step->Cleanup();  // It stays referenced until it is gone.
     }
     if (_worldParent) {
-        for (const auto& child : std::views::reverse(_worldParent->children())) {
-            child->Destroy();
+        // Back to front with plain iterators, since clang cannot compile GCC 12's reversed views.
+        const auto& children = _worldParent->children();
+        for (auto child = children.rbegin(); child != children.rend(); ++child) {
+            (*child)->Destroy();
         }
     }
 }
@@ -187,7 +187,7 @@ Routine MiniGameController::CutAwayFrom(Ref<Step> step, CutsceneData cutscene) {
         }
         raise();
     }));
-    co_await triggered;
+    co_await triggered;  // NOLINT(bugprone-use-after-move): clang-tidy 14 misreads routines.
 }
 
 Routine MiniGameController::RunCutscene(CutsceneData cutscene, Callback onNextStepTrigger) {
