@@ -206,6 +206,14 @@ TEST_F(PieceBehaviourTest, AHoldZoneNeedsItsWholeTimeAtOnceAndKeepsItsCluesUnles
             drag @Seed -2,3 0.3
             wait 0.8
             expect visible @Sprout)");
+
+    LevelManager::Instance()->GoToLevelNoLoading(2);  // The same level again starts clean.
+    Play(R"(wait 1.5
+            expect hidden @Bloom
+            drag @Can 2,2 0.3
+            expect hidden @Bloom
+            wait 0.8
+            expect visible @Bloom)");
 }
 
 TEST_F(PieceBehaviourTest, ADraggedPieceStaysWithinThePlayAreaOfEachScreen) {
