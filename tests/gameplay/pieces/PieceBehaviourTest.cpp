@@ -216,6 +216,21 @@ TEST_F(PieceBehaviourTest, AHoldZoneNeedsItsWholeTimeAtOnceAndKeepsItsCluesUnles
             expect visible @Bloom)");
 }
 
+TEST_F(PieceBehaviourTest, EachLiftBringsAPieceToTheFrontAndItStaysThereWhenDropped) {
+    StartLevel(R"({"name": "Left", "sprite": "/levels/001/lantern.svg", "spawnPosition": [-2, -2]},
+                  {"name": "Right", "sprite": "/levels/001/lantern.svg", "spawnPosition": [2, -2]})");
+    const auto order = [](std::string_view name) { return Piece(name).spriteRenderer().sortingOrder; };
+    EXPECT_EQ(order("Left"), 10000);
+    Play("down @Left");
+    EXPECT_EQ(order("Left"), 10002);  // Above whatever may be dropped meanwhile.
+    Play("up\ntap @Right\ndown @Left");
+    EXPECT_EQ(order("Left"), 10004);
+    Play("up\nwait 0.5");
+    EXPECT_EQ(order("Left"), 10003);
+    EXPECT_EQ(order("Right"), 10002);
+    EXPECT_THAT(PositionOf("Left"), IsAt(-2, -2));  // A touch without a move drops it where it was.
+}
+
 TEST_F(PieceBehaviourTest, ADraggedPieceStaysWithinThePlayAreaOfEachScreen) {
     StartLevel(R"({"name": "Stem", "sprite": "/levels/001/lantern.svg", "spawnPosition": [0, -2]})");
     const auto within = [] {
