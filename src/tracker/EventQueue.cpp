@@ -172,13 +172,21 @@ bool EventQueue::TryRecoverDbLocked() {
     Log::Info("[Tallyvane] DB recovery succeeded — fresh database created.");
     _dbInitialized = true;
     _dbAvailable = true;
+    _recoveryMarksOwed = true;
+    return true;
+}
+
+void EventQueue::SettleRecovery() {
+    // The first-open and session state take their own locks, which must never wait behind the database's.
+    if (!_recoveryMarksOwed.exchange(false)) {
+        return;
+    }
     try {
         TallyvaneAutoTracker::MarkFirstOpenNeedsReplay();
         SessionUtil::MarkAllPendingSessionStartsNonDurable();
     } catch (const std::exception&) {
         // The replays find what is owed from the preferences in any case.
     }
-    return true;
 }
 
 void EventQueue::MarkUnavailableLocked() {
@@ -229,6 +237,7 @@ bool EventQueue::InsertEvent(std::int64_t tsMillis, const std::string& eventName
             }
         }
     }
+    SettleRecovery();
     if (durable) {
         accepted = true;
         _lastDiskWriteFailureTimestamp = 0;
@@ -328,11 +337,16 @@ std::optional<std::vector<EventRow>> EventQueue::ReadRows(const char* sql, int l
 }
 
 std::optional<std::vector<EventRow>> EventQueue::ReadPriorityEvents(int limit) {
-    return ReadRows(SelectPriority, limit, "[Tallyvane] Error reading priority events: ");
+    std::optional<std::vector<EventRow>> rows =
+        ReadRows(SelectPriority, limit, "[Tallyvane] Error reading priority events: ");
+    SettleRecovery();
+    return rows;
 }
 
 std::optional<std::vector<EventRow>> EventQueue::ReadOldestEvents(int limit) {
-    return ReadRows(SelectOldest, limit, "[Tallyvane] Error reading events: ");
+    std::optional<std::vector<EventRow>> rows = ReadRows(SelectOldest, limit, "[Tallyvane] Error reading events: ");
+    SettleRecovery();
+    return rows;
 }
 
 int EventQueue::DeleteRowsByIds(const std::vector<std::int64_t>& ids) {
@@ -460,6 +474,7 @@ void EventQueue::EnforceDbCapsLocked() {
 }
 
 void EventQueue::TryResetCriticalReplayFlags() {
+    SettleRecovery();
     int expected = 1;
     if (!_pendingCriticalReplayReset.compare_exchange_strong(expected, 0)) {
         return;
