@@ -40,19 +40,25 @@ EventQueue::EventQueue(std::filesystem::path folder, DropCounters& counters)
 
 EventQueue::~EventQueue() { Dispose(); }
 
+bool EventQueue::LooksLikeDiskWriteFailure(const std::string& message) {
+    return Contains(message, {"database or disk is full", "disk i/o error", "no space left", "readonly database",
+                              "read-only file system", "permission denied", "out of space"});
+}
+
+bool EventQueue::LooksLikeCorruption(const std::string& message) {
+    return Contains(message,
+                    {"malformed", "not a database", "corrupt", "disk image is malformed", "file is encrypted"});
+}
+
 EventQueue::SqlFailure EventQueue::Classify(const std::exception& failure) {
     const std::string message = engine::text::ToLower(failure.what());
     if (message.find("not an error") != std::string::npos) {
         return SqlFailure::NoOp;
     }
-    if (Contains(message, {"database or disk is full", "disk i/o error", "no space left", "readonly database",
-                           "read-only file system", "permission denied", "out of space"})) {
+    if (LooksLikeDiskWriteFailure(message)) {
         return SqlFailure::DiskWrite;
     }
-    if (Contains(message, {"malformed", "not a database", "corrupt", "disk image is malformed", "file is encrypted"})) {
-        return SqlFailure::Corruption;
-    }
-    return SqlFailure::Other;
+    return LooksLikeCorruption(message) ? SqlFailure::Corruption : SqlFailure::Other;
 }
 
 bool EventQueue::TryOpenDbLocked() {

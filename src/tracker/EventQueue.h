@@ -73,6 +73,10 @@ private:
     enum class SqlFailure { None, NoOp, DiskWrite, Corruption, Other };
     static SqlFailure Classify(const std::exception& failure);
 
+    /// Of a lower-cased message.
+    static bool LooksLikeDiskWriteFailure(const std::string& message);
+    static bool LooksLikeCorruption(const std::string& message);
+
     bool TryOpenDbLocked();
     void CloseConnectionLocked();
     bool TryRecoverDbLocked();
