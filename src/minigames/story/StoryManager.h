@@ -14,11 +14,15 @@ public:
 
     [[nodiscard]] bool IsPlayingStory() const { return _isPlayingStory; }
 
+    /// The screen fades from the won first level into the story.
+    [[nodiscard]] bool IsTransitioningToStory() const { return _isTransitioningToStory; }
+
     /// Never lowers it.
     static void SaveStoryProgress(int progress);
 
 private:
     bool _isPlayingStory = false;
+    bool _isTransitioningToStory = false;
 };
 
 }  // namespace game
