@@ -12,6 +12,7 @@
 #include "minigames/five_step/Step1TapSequenceStep.h"
 #include "minigames/five_step/Step3FlowerArrangeStep.h"
 #include "minigames/five_step/Step5CardPickStep.h"
+#include "minigames/plate_rings/LV104Step.h"
 #include "minigames/sliding_blocks/LV107Step.h"
 #include "shell/hud/UIManager.h"
 
@@ -74,6 +75,7 @@ void MiniGameController::RetireEarlierGames() {
 void MiniGameController::StartRunner() {
     // clang-format off
     switch (_data->gameType) {
+        case MiniGameType::LV104: RunLV104(); break;
         case MiniGameType::LV107: RunLV107(); break;
         case MiniGameType::LV111: RunLV111(); break;
         case MiniGameType::LV113: RunLV113(); break;
@@ -173,6 +175,10 @@ Routine MiniGameController::RunCutscene(CutsceneData cutscene, Callback onNextSt
         trigger();
     }
     cutsceneObjects.DestroyAll();
+}
+
+void MiniGameController::RunLV104() {
+    Host(_lv104, "LV104Step", engine::Keep::World).Init(_data->lv104, *_worldParent);
 }
 
 void MiniGameController::RunLV107() {

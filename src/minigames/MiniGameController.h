@@ -16,6 +16,7 @@ struct CutsceneData;
 struct MiniGameData;
 
 class BaseMiniGame;
+class LV104Step;
 class LV107Step;
 class Step1TapSequenceStep;
 class Step3FlowerArrangeStep;
@@ -70,6 +71,7 @@ private:
     Routine CutAwayFrom(Ref<Step> step, CutsceneData cutscene);
 
     // The one-level games.
+    void RunLV104();
     void RunLV107();
 
     // The games that are one template each.
@@ -88,6 +90,7 @@ private:
     Ref<Step3FlowerArrangeStep> _step3;
     Ref<Step5CardPickStep> _step5;
 
+    Ref<LV104Step> _lv104;
     Ref<LV107Step> _lv107Step;
 
     // NOLINTBEGIN(readability-identifier-naming)

@@ -17,6 +17,7 @@ void MiniGameData::Describe(engine::Fields& fields) {
     fields("enabled", enabled);
     fields("gameType", gameType);
     fields("original", original);
+    fields("lv104", lv104);
     fields("lv107", lv107);
     fields("lvl111_MiniGame", lvl111_MiniGame);
     fields("lvl113_MiniGame", lvl113_MiniGame);
@@ -31,6 +32,7 @@ std::vector<std::string> MiniGameData::FindProblems() const {
     // clang-format off
     switch (gameType) {
         case MiniGameType::LV77: original.Check(problems); break;
+        case MiniGameType::LV104: lv104.Check(problems); break;
         case MiniGameType::LV107: lv107.Check(problems); break;
         case MiniGameType::LV111: CheckTemplate(lvl111_MiniGame, problems); break;
         case MiniGameType::LV113: CheckTemplate(lvl113_MiniGame, problems); break;

@@ -6,6 +6,7 @@
 #include "engine/scene/Template.h"
 #include "minigames/MiniGameType.h"
 #include "minigames/five_step/OriginalMiniGameConfig.h"
+#include "minigames/plate_rings/LV104Config.h"
 #include "minigames/sliding_blocks/LV107Config.h"
 
 namespace game {
@@ -17,6 +18,7 @@ struct MiniGameData {
     MiniGameType gameType = MiniGameType::LV77;
 
     OriginalMiniGameConfig original;
+    LV104Config lv104;
     LV107Config lv107;
 
     // NOLINTBEGIN(readability-identifier-naming)
