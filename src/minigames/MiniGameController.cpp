@@ -19,6 +19,7 @@
 #include "minigames/flip_cards/LV102FlipCardStep.h"
 #include "minigames/hat_drop/HatDropController.h"
 #include "minigames/magic_wand/LV79MagicWandStep.h"
+#include "minigames/plate_rings/LV104Step.h"
 #include "minigames/rabbit_journey/LV103Step.h"
 #include "minigames/scratch_card/BrushDraggable.h"
 #include "minigames/scratch_card/ScratchCard.h"
@@ -93,6 +94,7 @@ void MiniGameController::StartRunner() {
         case MiniGameType::LV79: RunMagicWand(); break;
         case MiniGameType::LV80: RunLV80(); break;
         case MiniGameType::LV81: RunAnimalFeed(); break;
+        case MiniGameType::LV104: RunLV104(); break;
         case MiniGameType::LV107: RunLV107(); break;
         case MiniGameType::LV111: RunLV111(); break;
         case MiniGameType::LV113: RunLV113(); break;
@@ -267,6 +269,10 @@ void MiniGameController::RunLV80() {
 
 void MiniGameController::RunAnimalFeed() {
     Host(_animalFeed, "AnimalFeedController", engine::Keep::World).StartGame(_data->lv81);
+}
+
+void MiniGameController::RunLV104() {
+    Host(_lv104, "LV104Step", engine::Keep::World).Init(_data->lv104, *_worldParent);
 }
 
 void MiniGameController::RunLV107() {
