@@ -2,6 +2,7 @@
 #include "shell/between/PanelLoadingLevel.h"
 
 #include "core/levels/LevelManager.h"
+#include "minigames/story/StoryManager.h"
 
 namespace game {
 namespace {
@@ -15,9 +16,17 @@ void PanelLoadingLevel::OnEnabled() {
 }
 
 void PanelLoadingLevel::HandleGameStateChanged(GameState state) {
-    if (LevelManager* levels = LevelManager::Instance(); levels != nullptr && state == GameState::Win) {
-        levels->GoToNextLevel();
+    if (state != GameState::Win) {
+        return;
     }
+    LevelManager* levels = LevelManager::Instance();
+    if (levels == nullptr || levels->CurrentLevelIndex() == 0) {
+        if (StoryManager* story = StoryManager::Instance()) {
+            story->TransitionToStory(2);
+        }
+        return;
+    }
+    levels->GoToNextLevel();
 }
 
 void PanelLoadingLevel::ShowAndLoad(float /*overrideDuration*/, Callback onComplete, bool hasCondition) {

@@ -1,4 +1,5 @@
-// PROVISIONAL: it shows nothing and needs no Next; a win goes straight on, from the first level too.
+// PROVISIONAL: it shows nothing and needs no Next; a win goes straight on, but for the first level's, which leads into
+// the story.
 #pragma once
 
 #include <string_view>
