@@ -23,7 +23,7 @@ void Scene1Controller::Describe(engine::Fields& fields) {
     fields("skel2", _skel2);
     fields("anim2Knock", _anim2Knock);
     fields("doorCollider", _doorCollider);
-    _fingerHint.Describe(fields);
+    DescribeFinger(fields);
     fields("fingerAppearOffset", _fingerAppearOffset);
     fields("sfxKnockDoor", _sfxKnockDoor);
     fields("sfxWoodCrash", _sfxWoodCrash);

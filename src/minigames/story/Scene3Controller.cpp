@@ -19,7 +19,7 @@ void Scene3Controller::Describe(engine::Fields& fields) {
     fields("skeletonAnimation", _skeletonAnimation);
     fields("animFlower", _animFlower);
     fields("fingerDelay", _fingerDelay);
-    _fingerHint.Describe(fields);
+    DescribeFinger(fields);
     fields("vaseCollider", _vaseCollider);
     fields("audioSource", _audioSource);
     fields("sfxAmbient", _sfxAmbient);

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "core/Engine.h"
-#include "minigames/story/StoryRecords.h"
+#include "minigames/story/TimedSoundEvent.h"
 
 namespace engine {
 class AudioSource;
@@ -61,18 +61,24 @@ protected:
     /// Starts the cue, which runs on by itself. Only scene 1 repeats a cue.
     void PlayTimedSound(const TimedSoundEvent& cue, bool mayRepeat);
 
+    /// For the scenes that point at what is to be tapped.
+    void DescribeFinger(engine::Fields& fields);
     void ShowFingerBlink();
     void StopBlink();
     /// Off, at its full size.
     void HideFinger();
 
-    FingerHint _fingerHint;
     Ref<engine::AudioSource> _audioSource;
 
 private:
     Routine Blink();
     Routine PlayCue(TimedSoundEvent cue, bool mayRepeat);
     Routine ScaleFinger(float from, float to, float seconds);
+
+    Ref<engine::Object> _tutorialFinger;
+    float _fingerBlinkSpeed = 2;  ///< Each half of a pulse, shrinking or growing, lasts 1 / this seconds.
+    float _fingerScaleMin = 0.75F;
+    float _fingerScaleMax = 1;
 
     std::string _logTag;
     engine::RoutineHandle _scene;
