@@ -1,4 +1,5 @@
 #include "core/config/RemoteConfig.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/scene/Hierarchy.h"
 #include "minigames/story/StoryManager.h"
 #include "support/GameTest.h"
@@ -50,6 +51,11 @@ TEST_F(StoryManagerTest, TheSetOnScreenStaysUntilTheStoryHandsOver) {
     EXPECT_EQ(engine::FindObject("StoryWorld"), nullptr);
     EXPECT_EQ(engine::FindObject("NewStoryWorld"), nullptr);
     EXPECT_EQ(story.StoryWorld()->name, "NewStoryWorld");
+}
+
+TEST_F(StoryManagerTest, TheStoryKeepsToTheSoundSetting) {
+    Play("pref CanShowCMPKey 0\npref Sound 0\nlaunch\nuntil story 20");
+    EXPECT_TRUE(engine::FindObject("Scene1")->GetComponent<engine::AudioSource>()->mute);
 }
 
 }  // namespace

@@ -214,6 +214,28 @@ TEST_F(StorySceneTest, TheVaseGetsATapWhenItHasNoneAndAnswersAfterAFrameAFadeAnd
     EXPECT_TRUE(IsOn("Gameplay") && !IsOn("StoryWorld"));
 }
 
+TEST_F(StorySceneTest, AToStoryTapAndTheSecondPhaseOfTheFirstSceneLeadToTheDoorOpening) {
+    MakeStory(R"({"name": "Scene1", "active": false, "children": [{"name": "Sign",
+                  "components": [{"type": "BoxCollider"}, {"type": "TapToTransition", "transitionType": "ToStory",
+                                  "targetIndex": 2, "debugLog": false}]}]})",
+              Opening);
+    story->PlayStoryScene(1);
+    Step();
+    engine::TheInput().Press(engine::Camera::Main()->WorldToScreenPoint(Vec2(0)));
+    Wait(0.5);
+    EXPECT_TRUE(IsOn("Scene2"));
+    EXPECT_FALSE(log.Has("[TapToTransition]"));
+
+    story->PlayStoryScene(1);
+    story->TransitionToScene2PhaseB();
+    EXPECT_FALSE(IsOn("Scene2"));
+    Step();
+    EXPECT_TRUE(IsOn("Scene2"));
+    EXPECT_TRUE(log.Has("[StoryManager] SavePendingStory=Scene2"));
+    EXPECT_TRUE(log.Has("[StoryManager] TransitionToScene2PhaseB → Scene2 mở cửa"));
+    EXPECT_EQ(Prefs().GetInt("StoryProgress"), 1);
+}
+
 TEST_F(StorySceneTest, StoryProgressOnlyRises) {
     MakeStory("");
     for (const auto& [progress, stored] : {std::pair{2, 2}, {1, 2}, {2, 2}, {3, 3}}) {
@@ -260,6 +282,28 @@ TEST_F(StorySceneTest, TheSecondFirstSceneLiftsItsMasksOneAfterAnother) {
     EXPECT_FALSE(IsOn("Door"));
     Wait(0.6);
     EXPECT_TRUE(IsOn("Door") && IsOn("Finger"));
+
+    // Played again, the page comes in covered again.
+    story->PlayStoryScene(1);
+    Wait(5.25);
+    EXPECT_EQ(alpha("Mask3"), 1);
+}
+
+TEST_F(StorySceneTest, TheSecondDoorOpeningZoomsInAndAReplayStartsFromTheWholePicture) {
+    MakeStory("", R"({"name": "Scene2", "active": false,
+        "components": [{"type": "Scene2Controller_2", "skel1": "@Door", "animOpen": "open", "animOpenIdle": "walk"}],
+        "children": [{"name": "Door", "scale": [1.5, 1.5],
+                      "components": [{"type": "WorldSkeleton", "skeleton": "actor.skeleton.json"}]}]})");
+    story->PlayStoryScene(2);
+    const engine::Transform& door = FindObject("Door")->transform();
+    Wait(1.6);
+    EXPECT_EQ(door.localScale().x, 1.5);
+    EXPECT_EQ(FindObject("Door")->GetComponent<engine::WorldSkeleton>()->current()->name(), "walk");
+    Wait(0.3);
+    EXPECT_GT(door.localScale().x, 1.5);
+
+    story->PlayStoryScene(2);
+    EXPECT_EQ(door.localScale().x, 1.5);
 }
 
 TEST_F(StorySceneTest, TheSecondVariantsGoOnWithoutTheirSkeletonsAndMasks) {
