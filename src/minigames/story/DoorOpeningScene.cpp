@@ -14,7 +14,7 @@ constexpr int ProgressScene2 = 1;
 }  // namespace
 
 DoorOpeningScene::DoorOpeningScene(std::string openAnimation)
-    : StorySceneController(Scene2LogTag), _animOpen(std::move(openAnimation)) {}
+    : StorySceneController(Scene2LogTag, Scene2NotFound), _animOpen(std::move(openAnimation)) {}
 
 void DoorOpeningScene::DescribeTimeline(engine::Fields& fields) {
     fields("animOpen", _animOpen);
@@ -39,7 +39,7 @@ Routine DoorOpeningScene::PlayScene() {
     SavedProgress::ForgetLevel1Completed();
     co_await DoFade(1, 0);
 
-    PlayAnim(Skeleton().get(), _animOpen, false, Scene2NotFound);
+    PlayAnim(Skeleton().get(), _animOpen, false);
     PlayTimedSound(_sfxOpenDoor, false);
     co_await WaitForAnimationEnd(Skeleton(), _animOpen);
 

@@ -47,7 +47,7 @@ void Scene1Controller_2::ResetScene() {
 Routine Scene1Controller_2::PlayScene() {
     FadeImmediate(1);
     StartFade(1, 0);
-    PlayAnim(_skel1.get(), _anim1, true, Scene1NotFound);
+    PlayAnim(_skel1.get(), _anim1, true);
     co_await engine::Seconds(_skel1Duration);
     co_await DoFade(0, 1);
     co_await CutTo(_skel1, _skel2, _anim2, _skel2Duration);
@@ -62,7 +62,7 @@ Routine Scene1Controller_2::PlayScene() {
             mask->object().SetActive(true);
         }
     }
-    PlayAnim(_skel4.get(), _anim4, true, Scene1NotFound);
+    PlayAnim(_skel4.get(), _anim4, true);
     FadeImmediate(0);
     co_await ClearMask(mask1SR, MaskHoldSeconds);
     co_await ClearMask(mask2SR, MaskHoldSeconds);
@@ -77,7 +77,7 @@ Routine Scene1Controller_2::CutTo(Ref<engine::WorldSkeleton> shown, Ref<engine::
                                   std::string animation, float seconds) {
     SetActive(shown, false);
     SetActive(next, true);
-    PlayAnim(next.get(), animation, true, Scene1NotFound);
+    PlayAnim(next.get(), animation, true);
     co_await DoFade(1, 0);
     co_await engine::Seconds(seconds);
     co_await DoFade(0, 1);

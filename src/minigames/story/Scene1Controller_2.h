@@ -13,7 +13,7 @@ namespace game {
 /// or mask that is missing is left out.
 class Scene1Controller_2 : public StorySceneController {
 public:
-    Scene1Controller_2() : StorySceneController(Scene1LogTag) {}
+    Scene1Controller_2() : StorySceneController(Scene1LogTag, Scene1NotFound) {}
 
     void Describe(engine::Fields& fields) override;
 

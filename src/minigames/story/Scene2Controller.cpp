@@ -16,6 +16,6 @@ void Scene2Controller::Describe(engine::Fields& fields) {
     DescribeTimeline(fields);
 }
 
-void Scene2Controller::PlayAfterOpening() { PlayAnim(_skel3.get(), _animIdle, false, Scene2NotFound); }
+void Scene2Controller::PlayAfterOpening() { PlayAnim(_skel3.get(), _animIdle, false); }
 
 }  // namespace game

@@ -29,7 +29,7 @@ void Scene2Controller_2::ResetScene() {
     DoorOpeningScene::ResetScene();
 }
 
-void Scene2Controller_2::PlayAfterOpening() { PlayAnim(_skel1.get(), _animOpenIdle, true, Scene2NotFound); }
+void Scene2Controller_2::PlayAfterOpening() { PlayAnim(_skel1.get(), _animOpenIdle, true); }
 
 void Scene2Controller_2::OnLeaving() {
     if (_skel1) {

@@ -42,7 +42,7 @@ Routine Scene3Controller::PlayScene() {
         _audioSource->loop = true;
         _audioSource->Play();
     }
-    PlayAnim(_skeletonAnimation.get(), _animFlower, true, Scene3NotFound);
+    PlayAnim(_skeletonAnimation.get(), _animFlower, true);
     co_await DoFade(1, 0);
 
     if (StoryManager* story = StoryManager::Instance()) {

@@ -55,13 +55,12 @@ void StorySceneController::StartFade(float from, float to) { StartRoutine(DoFade
 
 void StorySceneController::FadeImmediate(float alpha) const { SetCover(Overlay(), alpha); }
 
-void StorySceneController::PlayAnim(engine::WorldSkeleton* skeleton, const std::string& name, bool loop,
-                                    std::string_view notFoundPrefix) const {
+void StorySceneController::PlayAnim(engine::WorldSkeleton* skeleton, const std::string& name, bool loop) const {
     if (skeleton == nullptr || name.empty()) {
         return;
     }
     if (skeleton->FindAnimation(name) == nullptr) {
-        Log::Warning("{}{}'", notFoundPrefix, name);
+        Log::Warning("{}{}'", _notFoundPrefix, name);
         return;
     }
     skeleton->Play(name, loop);

@@ -123,14 +123,16 @@ TEST_F(StorySceneTest, ASceneSwitchedOffStopsAndStartsAgainFromTheBeginning) {
     EXPECT_GT(Overlay(), 0.8);
 }
 
-TEST_F(StorySceneTest, ACueWithoutAClipOrASourcePlaysNothingAndSaysNothing) {
+TEST_F(StorySceneTest, WithoutAClipASourceOrAnAnimationTheSceneGoesOnInSilence) {
     MakeStory(R"({"name": "Scene1", "active": false,
-        "components": [{"type": "Scene1Controller", "skel1Duration": 0, "sfxKnockDoor": {"label": "knock"},
-            "sfxWoodCrash": {"label": "crash", "clip": "hum.abc"}}]})");
+        "components": [{"type": "Scene1Controller", "skel1Duration": 0, "skel2": "@Knock", "anim2Knock": "limp",
+            "sfxKnockDoor": {"label": "knock"}, "sfxWoodCrash": {"label": "crash", "clip": "hum.abc"}}],
+        "children": [{"name": "Knock", "components": [{"type": "WorldSkeleton", "skeleton": "actor.skeleton.json"}]}]})");
     story->PlayStoryScene(1);
-    Wait(3);
+    Wait(1);
     EXPECT_THAT(Played(), testing::IsEmpty());
     EXPECT_FALSE(log.Has("♪"));
+    EXPECT_TRUE(log.Has("[Scene1] Không tìm thấy 'limp'"));
     EXPECT_TRUE(log.Has("Sẵn sàng"));
 }
 
