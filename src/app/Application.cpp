@@ -3,7 +3,9 @@
 #include "app/BuildInfo.h"
 #include "engine/scene/SceneLoader.h"
 #include "platform/ads/house/HouseAds.h"
+#include "platform/analytics/journal/JournalServices.h"
 #include "services/project/InformationProjectDataBase.h"
+#include "services/revenue/QP_CustomBidding.h"
 
 namespace app {
 
@@ -15,7 +17,9 @@ Application::Application(engine::WorldOptions options, const Settings& settings)
     _world.Get<platform::TrackerSettings>() = settings.tracker;
     _world.Get<game::SdkKeys>() = settings.sdkKeys;
     _world.Get<game::BuildStamp>().date = build::Date;
+    _world.Get<game::RegionLookupSettings>() = settings.regionLookup;
     platform::HouseAds::Install(settings.ads);
+    platform::InstallJournalServices(_world);
 }
 
 void Application::Start() { _world.Get<engine::SceneLoader>().Load("BeginScene"); }

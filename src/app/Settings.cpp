@@ -19,6 +19,7 @@ void ApplyEnvironment(Settings& settings) {
     Override(settings.tracker.apiKey, "CLUEBLOOM_TRACKER_KEY");
     Override(settings.sdkKeys.mediationKey, "CLUEBLOOM_MEDIATION_KEY");
     Override(settings.sdkKeys.attributionToken, "CLUEBLOOM_ATTRIBUTION_TOKEN");
+    Override(settings.sdkKeys.appEventsTokenAndroid, "CLUEBLOOM_APP_EVENTS_TOKEN");
 }
 
 }  // namespace
@@ -30,6 +31,7 @@ void Settings::Describe(engine::Fields& fields) {
     fields("tracker", tracker);
     fields("ads", ads);
     fields("sdkKeys", sdkKeys);
+    fields("regionLookup", regionLookup);
 }
 
 Settings Settings::Load(const std::filesystem::path& file) {
@@ -41,6 +43,10 @@ Settings Settings::Load(const std::filesystem::path& file) {
     return settings;
 }
 
-std::vector<std::string> Settings::Addresses() const { return {remoteConfig.url, tracker.endpoint}; }
+std::vector<std::string> Settings::Addresses() const {
+    std::vector<std::string> addresses{remoteConfig.url, tracker.endpoint};
+    addresses.insert(addresses.end(), regionLookup.hosts.begin(), regionLookup.hosts.end());
+    return addresses;
+}
 
 }  // namespace app

@@ -11,6 +11,7 @@
 #include "platform/config/DesktopRemoteConfig.h"
 #include "platform/device/DesktopDevice.h"
 #include "services/project/DataInfoSDK.h"
+#include "services/revenue/QP_CustomBidding.h"
 
 namespace app {
 
@@ -23,6 +24,7 @@ struct Settings {
     platform::TrackerSettings tracker;
     platform::HouseAdSettings ads;
     game::SdkKeys sdkKeys;
+    game::RegionLookupSettings regionLookup;
 
     void Describe(engine::Fields& fields);
 

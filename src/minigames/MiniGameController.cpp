@@ -1,17 +1,30 @@
 #include "minigames/MiniGameController.h"
 
-#include <ranges>
-
 #include "core/events/GameEventBus.h"
+#include "engine/particles/ParticleEmitter.h"
+#include "engine/physics/CircleCollider.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Hierarchy.h"
 #include "engine/ui/CanvasGroup.h"
 #include "minigames/MiniGameData.h"
+#include "minigames/animal_feed/AnimalFeedController.h"
+#include "minigames/bulbs/LV80Step.h"
 #include "minigames/common/BaseMiniGame.h"
 #include "minigames/common/Fading.h"
 #include "minigames/common/MiniGameSpawner.h"
+#include "minigames/connect_points/LV86ConnectLineStep.h"
 #include "minigames/five_step/Step1TapSequenceStep.h"
 #include "minigames/five_step/Step3FlowerArrangeStep.h"
 #include "minigames/five_step/Step5CardPickStep.h"
+#include "minigames/flip_cards/LV102FlipCardStep.h"
+#include "minigames/hat_drop/HatDropController.h"
+#include "minigames/magic_wand/LV79MagicWandStep.h"
+#include "minigames/plate_rings/LV104Step.h"
+#include "minigames/rabbit_journey/LV103Step.h"
+#include "minigames/scratch_card/BrushDraggable.h"
+#include "minigames/scratch_card/ScratchCard.h"
+#include "minigames/sliding_blocks/LV107Step.h"
+#include "services/ads/ActionHelper.h"
 #include "shell/hud/UIManager.h"
 
 namespace game {
@@ -73,6 +86,16 @@ void MiniGameController::RetireEarlierGames() {
 void MiniGameController::StartRunner() {
     // clang-format off
     switch (_data->gameType) {
+        case MiniGameType::LV86: RunLV86(); break;
+        case MiniGameType::LV102: RunLV102(); break;
+        case MiniGameType::LV103: RunLV103(); break;
+        case MiniGameType::LvBongDa: LVScratchCards(); break;
+        case MiniGameType::LV78: RunHatDrop(); break;
+        case MiniGameType::LV79: RunMagicWand(); break;
+        case MiniGameType::LV80: RunLV80(); break;
+        case MiniGameType::LV81: RunAnimalFeed(); break;
+        case MiniGameType::LV104: RunLV104(); break;
+        case MiniGameType::LV107: RunLV107(); break;
         case MiniGameType::LV111: RunLV111(); break;
         case MiniGameType::LV113: RunLV113(); break;
         case MiniGameType::LV114: RunLV114(); break;
@@ -92,9 +115,15 @@ Routine MiniGameController::Fade(float fromAlpha, float toAlpha, float duration)
 void MiniGameController::CleanupAll() {
     StopAllRoutines();
     CleanupStepsAndTemplates();
+    CleanupEach(_lv102, _lv103Step, scratchCard);
+    if (_lv86Step) {
+        _lv86Step->Cleanup();  // It stays referenced until it is gone.
+    }
     if (_worldParent) {
-        for (const auto& child : std::views::reverse(_worldParent->children())) {
-            child->Destroy();
+        // Back to front with plain iterators, since clang cannot compile GCC 12's reversed views.
+        const auto& children = _worldParent->children();
+        for (auto child = children.rbegin(); child != children.rend(); ++child) {
+            (*child)->Destroy();
         }
     }
 }
@@ -108,7 +137,11 @@ void MiniGameController::OnDisabled() { FadeImmediate(0); }
 
 void MiniGameController::OnDestroyed() { CleanupStepsAndTemplates(); }
 
-void MiniGameController::HandleCodeValidated(bool /*isCorrect*/) {}
+void MiniGameController::HandleCodeValidated(bool isCorrect) {
+    if (!isCorrect && _lv86Step) {
+        _lv86Step->ResetState();
+    }
+}
 
 void MiniGameController::CleanupStepsAndTemplates() {
     CleanupEach(_step1, _step3, _step5, level111_MiniGame, level113_MiniGame, level114_MiniGame);
@@ -156,7 +189,7 @@ Routine MiniGameController::CutAwayFrom(Ref<Step> step, CutsceneData cutscene) {
         }
         raise();
     }));
-    co_await triggered;
+    co_await triggered;  // NOLINT(bugprone-use-after-move): clang-tidy 14 misreads routines.
 }
 
 Routine MiniGameController::RunCutscene(CutsceneData cutscene, Callback onNextStepTrigger) {
@@ -171,6 +204,79 @@ Routine MiniGameController::RunCutscene(CutsceneData cutscene, Callback onNextSt
         trigger();
     }
     cutsceneObjects.DestroyAll();
+}
+
+void MiniGameController::RunLV86() { Host(_lv86Step, "LV86ConnectLineStep", engine::Keep::World).Init(_data->lv86); }
+
+void MiniGameController::RunLV102() {
+    LV102FlipCardStep& game = Host(_lv102, "LV101FlipCardStep", engine::Keep::World);
+    game.Init(_data->lv102, game.object());
+}
+
+void MiniGameController::RunLV103() {
+    LV103DraggableRuntime::AllSlots().clear();
+    Host(_lv103Step, "LV103Step", engine::Keep::World).Init(_data->lv103, *_worldParent);
+}
+
+/// The shoe, the mud on it and the brush, with the effect that the brush plays while mud comes off.
+void MiniGameController::LVScratchCards() {
+    const LVBongDaConfig& cfg = _data->lvBongDa;
+    const auto show = [this](std::string name, Vec2 at, const engine::SpriteRef& sprite, int order) -> auto& {
+        engine::Object& shown = MakeHost(std::move(name), engine::Keep::World);
+        shown.transform().SetLocalPosition(Vec3(at, 0));
+        auto& renderer = shown.AddComponent<engine::SpriteRenderer>();
+        renderer.sprite = sprite;
+        renderer.sortingOrder = order;
+        return renderer;
+    };
+    show("ShoeBG", Vec2(0), cfg.shoeBackground, 0);
+    engine::SpriteRenderer& mud = show("MudLayer", cfg.mudPosition, cfg.mudSprite, cfg.mudSortOrder);
+    ActionHelper::ApplySize(mud.transform(), &mud, cfg.mudSize);
+    scratchCard = mud.object().AddComponent<ScratchCard>();  // It takes its copy of the mud at once.
+    scratchCard->brushRadius = cfg.brushRadius;
+    scratchCard->completionThreshold = cfg.completionThreshold;
+    scratchCard->OnScratchCompleted = [earlier = scratchCard->OnScratchCompleted] {
+        Call(earlier);
+        Log::Info("[LV132] Complete!");
+    };
+    if (!cfg.brushSprite) {
+        return;
+    }
+    engine::SpriteRenderer& brush = show("Brush", cfg.brushPosition, cfg.brushSprite, cfg.brushSortOrder);
+    ActionHelper::ApplySize(brush.transform(), &brush, cfg.brushSize);
+    brush.object().AddComponent<engine::CircleCollider>();
+    auto& draggable = brush.object().AddComponent<BrushDraggable>();
+    draggable.scratchCard = scratchCard;
+    if (cfg.scratchVFXPrefab) {
+        engine::Object& effect = engine::Instantiate(*cfg.scratchVFXPrefab, _worldParent.get());
+        effect.transform().SetLocalPosition(Vec3(0));
+        if (auto* emitter = effect.GetComponent<engine::ParticleEmitter>()) {
+            emitter->settings.playOnCreation = false;
+            emitter->Stop();
+            emitter->Clear();
+            draggable.scratchVFX = *emitter;
+        }
+    }
+}
+
+void MiniGameController::RunHatDrop() { Host(_hatDrop, "MG_HatDrop").StartGame(_data->hatDrop); }
+
+void MiniGameController::RunMagicWand() { Host(_lv79, "MG_LV79").Begin(_data->lv79, *_worldParent); }
+
+void MiniGameController::RunLV80() {
+    Host(_lv80, "MG_LV80").Begin(_data->lv80, *_worldParent, [] { Log::Info("[LV80] All bulbs are lit"); });
+}
+
+void MiniGameController::RunAnimalFeed() {
+    Host(_animalFeed, "AnimalFeedController", engine::Keep::World).StartGame(_data->lv81);
+}
+
+void MiniGameController::RunLV104() {
+    Host(_lv104, "LV104Step", engine::Keep::World).Init(_data->lv104, *_worldParent);
+}
+
+void MiniGameController::RunLV107() {
+    Host(_lv107Step, "LV107Step", engine::Keep::World).Init(_data->lv107, *_worldParent, _fadeCanvas);
 }
 
 void MiniGameController::RunLV111() { level111_MiniGame = RunTemplateGame(_data->lvl111_MiniGame); }

@@ -15,7 +15,17 @@ namespace game {
 struct CutsceneData;
 struct MiniGameData;
 
+class AnimalFeedController;
 class BaseMiniGame;
+class LV86ConnectLineStep;
+class LV102FlipCardStep;
+class LV103Step;
+class ScratchCard;
+class HatDropController;
+class LV79MagicWandStep;
+class LV80Step;
+class LV104Step;
+class LV107Step;
 class Step1TapSequenceStep;
 class Step3FlowerArrangeStep;
 class Step5CardPickStep;
@@ -68,6 +78,19 @@ private:
     template <class Step>
     Routine CutAwayFrom(Ref<Step> step, CutsceneData cutscene);
 
+    // The one-level games.
+    void RunLV86();
+    void RunLV102();
+    void RunLV103();
+    void LVScratchCards();
+    // The games of one level each.
+    void RunHatDrop();
+    void RunMagicWand();
+    void RunLV80();
+    void RunAnimalFeed();
+    void RunLV104();
+    void RunLV107();
+
     // The games that are one template each.
     void RunLV111();
     void RunLV113();
@@ -83,6 +106,18 @@ private:
     Ref<Step1TapSequenceStep> _step1;
     Ref<Step3FlowerArrangeStep> _step3;
     Ref<Step5CardPickStep> _step5;
+
+    Ref<LV86ConnectLineStep> _lv86Step;
+    Ref<LV102FlipCardStep> _lv102;
+    Ref<LV103Step> _lv103Step;
+    Ref<ScratchCard> scratchCard;  // NOLINT(readability-identifier-naming)
+    // The running game of one level, if it is one of these.
+    Ref<HatDropController> _hatDrop;
+    Ref<LV79MagicWandStep> _lv79;
+    Ref<LV80Step> _lv80;
+    Ref<AnimalFeedController> _animalFeed;
+    Ref<LV104Step> _lv104;
+    Ref<LV107Step> _lv107Step;
 
     // NOLINTBEGIN(readability-identifier-naming)
     Ref<BaseMiniGame> level111_MiniGame;

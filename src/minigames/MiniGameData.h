@@ -5,7 +5,17 @@
 
 #include "engine/scene/Template.h"
 #include "minigames/MiniGameType.h"
+#include "minigames/animal_feed/AnimalFeedConfig.h"
+#include "minigames/bulbs/LV80Data.h"
+#include "minigames/connect_points/LV86Data.h"
 #include "minigames/five_step/OriginalMiniGameConfig.h"
+#include "minigames/flip_cards/LV102Config.h"
+#include "minigames/hat_drop/HatDropConfig.h"
+#include "minigames/magic_wand/LV79Config.h"
+#include "minigames/plate_rings/LV104Config.h"
+#include "minigames/rabbit_journey/LV103Config.h"
+#include "minigames/scratch_card/LVBongDaConfig.h"
+#include "minigames/sliding_blocks/LV107Config.h"
 
 namespace game {
 
@@ -16,12 +26,22 @@ struct MiniGameData {
     MiniGameType gameType = MiniGameType::LV77;
 
     OriginalMiniGameConfig original;
+    LV86Data::LV86Config lv86;
+    LV102Config lv102;
+    LV103Config lv103;
+    HatDropConfig hatDrop;
+    LV79Config lv79;
+    LV80Data::LV80Config lv80;
+    AnimalFeedConfig lv81;
+    LV104Config lv104;
+    LV107Config lv107;
 
     // NOLINTBEGIN(readability-identifier-naming)
     engine::TemplateRef lvl111_MiniGame;
     engine::TemplateRef lvl113_MiniGame;
     engine::TemplateRef lvl114_MiniGame;
     // NOLINTEND(readability-identifier-naming)
+    LVBongDaConfig lvBongDa;
 
     void Describe(engine::Fields& fields);
 

@@ -1,21 +1,99 @@
-// PROVISIONAL: only what the analytics recorder calls; nothing is stored or sent yet.
 #pragma once
 
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
 #include <string_view>
 
-#include <nlohmann/json.hpp>
+#include "engine/routine/Routine.h"
+#include "tracker/TallyvaneTrackerInternal.h"
+#include "tracker/TrackerCommon.h"
 
 namespace tracker {
 
-/// An event's parameters are an object, whose keys keep their order.
-using Value = nlohmann::ordered_json;
+/// An event recorded before the tracker was started.
+struct PendingEvent {
+    std::string name;
+    std::optional<Value> parms;
+};
 
-/// The one door into the event tracker.
+/// The one door into the event tracker. The game starts it with `Init`, sets common properties and records its
+/// events; the tracker's own session and automatic-event code records through `AutoRecord`. Every operation returns
+/// at once and never throws: failures are logged. The state behind it belongs to the world.
 class TallyvaneTracker {
 public:
-    static void Init(std::string_view /*baseUrl*/, std::string_view /*apiKey*/) {}
-    static void Record(std::string_view /*eventName*/, const Value& /*eventParams*/) {}
-    static void SetCommonProperty(std::string_view /*key*/, const Value& /*value*/) {}
+    static constexpr const char* SDK_VERSION = "1.1.0";
+    static constexpr std::int32_t SDK_VERSION_NUMBER = 110;
+    static constexpr std::size_t MAX_PENDING_EVENTS = 200;
+    static constexpr std::size_t MAX_PENDING_EVENTS_WITH_CRITICAL = 1000;
+    static constexpr std::int64_t PRIORITY_FOLLOWUP_FLUSH_DELAY_MS = 350;
+    static constexpr std::int64_t PRIORITY_FOLLOWUP_FLUSH_COOLDOWN_MS = 1000;
+    static constexpr int FlushIntervalSeconds = 10;
+
+    /// The store as the façade builds it, pushing each batch to the ingest address.
+    class Tracker : public TallyvaneTrackerInternal {
+    public:
+        enum class ReservedEventKeys { appid = 0, platform = 1 };  // NOLINT(readability-identifier-naming)
+        static constexpr double PushTimeoutSeconds = 15;
+
+        Tracker(std::string baseUrl, std::string apiKey);
+
+        engine::Routine Send(std::string payload, std::int64_t ts) override;
+
+    private:
+        std::string _baseUrl;
+        std::string _apiKey;  ///< Never logged.
+    };
+
+    static void Init(std::string_view baseUrl, std::string_view apiKey);
+    static void Record(std::string_view eventName, const Value& eventParams = nullptr);
+    static void RecordWithTiming(std::string_view eventName, const Value& eventParams, const std::string& timingProp,
+                                 const std::string& startEvent);
+
+    /// Whether the store accepted it; `wasDurable` when it went to the database.
+    static bool AutoRecord(std::string_view eventName, std::int64_t eventTs, const Value& eventParams,
+                           bool& wasDurable);
+
+    static void SetCommonProperty(std::string_view key, const Value& value);
+    static void SetCommonProperties(const Value& commonProperties);
+    static void EnableExceptionLogTracking();
+    static void DisableExceptionLogTracking();
+
+    /// Starts one flush, on the main thread.
+    static void FlushNow();
+
+    // For the tracker's own parts.
+    [[nodiscard]] static bool IsStarted();
+    static Lock& RecordLock();
+    static void FlushIfPriority(bool isPriorityEvent);
+    static void StartFlushLoop();
+    static void DisposeInternal();
+    static void CreateUserPseudoId();
+    static void SetCountryToCommonProperties(const std::optional<std::string>& localeCountryCode);
+    static void SetIPCountryToCommonProperties();
+    static void EndIpCountryFetch();
+
+    /// Runs `routine`, handing a failure to `onError` instead of letting it escape.
+    static engine::Routine RunCoroutineSafely(engine::Routine routine,
+                                              std::function<void(const std::exception&)> onError);
+
+    /// The started store, or null.
+    static Tracker* Instance();
+
+    /// Events waiting for `Init`, and how many were refused or evicted.
+    static std::size_t PendingCount();
+    static std::int64_t PendingDropped();
+
+private:
+    struct State;
+    static State& Current();
+    static void EnsureHost();
+    static void EnsureAutoTracker();
+    static void TryInitCommonProperties();
+    static void DrainPendingEvents();
+    static void BufferBeforeInit(std::string_view eventName, const Value& eventParams);
+    static Value WithTrackerKeys(const Value& eventParams);
 };
 
 }  // namespace tracker

@@ -64,6 +64,13 @@ void DebugGui::Label(const GuiArea& area, std::string_view text, const GuiStyle&
     AddText(area, text, style, tint);
 }
 
+Vec2 DebugGui::Measure(std::string_view text, const GuiStyle& style) {
+    constexpr float Unbounded = 1e6F;
+    TextLayout layout;
+    layout.Set(text, {.box = Rect::Around(Vec2(0), Vec2(Unbounded)), .fontSize = style.fontSize, .wrap = false});
+    return layout.size() + 2.0F * style.padding;
+}
+
 bool DebugGui::Button(const GuiArea& area, std::string_view text, const GuiStyle& style, bool enabled) {
     const Rect rect = ToScreen(area);
     const Vec2 size = glm::max(rect.size(), 1.0F);

@@ -34,6 +34,9 @@ public:
     void Picture(const GuiArea& area, const TextureRef& texture);
     void Label(const GuiArea& area, std::string_view text, const GuiStyle& style);
 
+    /// The width and height that a label needs for the text on one line, padding included, in the GUI's units.
+    [[nodiscard]] static Vec2 Measure(std::string_view text, const GuiStyle& style);
+
     /// True in the frame in which the finger that pressed it is lifted on it.
     bool Button(const GuiArea& area, std::string_view text, const GuiStyle& style, bool enabled = true);
     void TextField(const GuiArea& area, std::string& text, int maxCharacters, const GuiStyle& style);

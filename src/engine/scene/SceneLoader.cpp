@@ -48,6 +48,7 @@ void SceneLoader::Run(Phase phase) {
 void SceneLoader::Activate(const std::string& name, Object& scene) {
     _activeScene = name;
     CurrentWorld().hierarchy().ReplaceScene(scene);
+    OnSceneLoaded.Raise(_activeScene);
 }
 
 }  // namespace engine

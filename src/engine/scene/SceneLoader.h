@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/assets/LoadHandle.h"
+#include "engine/base/Event.h"
 #include "engine/scene/System.h"
 
 namespace engine {
@@ -41,6 +42,9 @@ public:
     std::shared_ptr<SceneLoad> LoadAsync(const std::string& name);
 
     [[nodiscard]] const std::string& activeScene() const { return _activeScene; }
+
+    /// After a scene has become active, with its name.
+    Event<const std::string&> OnSceneLoaded;
 
     void Run(Phase phase) override;
 

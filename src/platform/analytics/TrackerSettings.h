@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/assets/Fields.h"
 
@@ -12,10 +13,14 @@ struct TrackerSettings {
     std::string apiKey;
     std::string apiKeyTest;  ///< When set, it is used instead of `apiKey`.
 
+    /// Hosts of up to two IP-country services, asked over HTTPS at "/json" and "/" in turn. None: no lookup.
+    std::vector<std::string> countryLookupHosts;
+
     void Describe(engine::Fields& fields) {
         fields("endpoint", endpoint);
         fields("apiKey", apiKey);
         fields("apiKeyTest", apiKeyTest);
+        fields("countryLookupHosts", countryLookupHosts);
     }
 };
 

@@ -66,6 +66,23 @@ std::string BuildGuid() {
     return fmt::format("{:016x}{:016x}", program.st_mtim.tv_sec, program.st_size);
 }
 
+/// Thirty-two digits from the machine's id, mixed with the app's so that two apps cannot match their players up and
+/// the machine's own id stays unseen.
+std::string UniqueIdentifier(const std::string& applicationId) {
+    std::ifstream file("/etc/machine-id");
+    std::string machine;
+    if (!std::getline(file, machine) || machine.empty()) {
+        return {};
+    }
+    const auto fnv1a = [&](std::uint64_t hash) {
+        for (const char c : machine + '/' + applicationId) {
+            hash = (hash ^ static_cast<unsigned char>(c)) * 0x100000001b3ULL;
+        }
+        return hash;
+    };
+    return fmt::format("{:016x}{:016x}", fnv1a(0xcbf29ce484222325ULL), fnv1a(0x84222325cbf29ce4ULL));
+}
+
 Reachability MeasureReachability() {
     ifaddrs* first = nullptr;
     if (getifaddrs(&first) != 0) {
@@ -112,7 +129,8 @@ DesktopDevice::DesktopDevice(DeviceSettings settings)
       _facts{.model = HardwareFact("product_name"),
              .name = HardwareFact("sys_vendor"),
              .operatingSystem = OperatingSystem(),
-             .culture = CultureOf(_settings.locale.empty() ? UserLocale() : _settings.locale)} {}
+             .culture = CultureOf(_settings.locale.empty() ? UserLocale() : _settings.locale),
+             .uniqueIdentifier = UniqueIdentifier(_settings.applicationId)} {}
 
 void DesktopDevice::DependOn(const std::string& url) {
     _needsNetwork = _needsNetwork || (!url.empty() && !engine::IsLoopbackUrl(url));

@@ -23,7 +23,8 @@ struct DeviceFacts {
     std::string model;
     std::string name;
     std::string operatingSystem;
-    std::string culture;  ///< Such as "vi-VN" or "de"; empty when the user has chosen none.
+    std::string culture;           ///< Such as "vi-VN" or "de"; empty when the user has chosen none.
+    std::string uniqueIdentifier;  ///< Stays with this device and this app; empty when the device has none.
 
     /// The culture's two-letter language; "en" without one.
     [[nodiscard]] std::string Language() const;

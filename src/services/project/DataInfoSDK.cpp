@@ -38,7 +38,13 @@ void InfoKeyTiered::Describe(engine::Fields& fields) {
 
 void SdkKeys::Describe(engine::Fields& fields) {
     fields("mediationKey", mediationKey);
+    fields("appEventsTokenAndroid", appEventsTokenAndroid);
+    fields("appEventsAppIdAndroid", appEventsAppIdAndroid);
+    fields("appEventsTokenIOS", appEventsTokenIOS);
+    fields("appEventsAppIdIOS", appEventsAppIdIOS);
     fields("attributionToken", attributionToken);
+    fields("inSceneKeyAndroid", inSceneKeyAndroid);
+    fields("inSceneKeyIOS", inSceneKeyIOS);
 }
 
 void DataInfoSDK::Describe(engine::Fields& fields) {

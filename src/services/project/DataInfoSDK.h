@@ -37,6 +37,12 @@ struct InfoKeyTiered {
 struct SdkKeys {
     std::string mediationKey;
     std::string attributionToken;
+    std::string appEventsTokenAndroid;  ///< The video platform's access token and app id, for each system.
+    std::string appEventsAppIdAndroid;
+    std::string appEventsTokenIOS;
+    std::string appEventsAppIdIOS;
+    std::string inSceneKeyAndroid;  ///< The in-scene ads' API keys; when empty, the scene's house key serves.
+    std::string inSceneKeyIOS;
 
     void Describe(engine::Fields& fields);
 };

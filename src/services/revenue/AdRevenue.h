@@ -1,4 +1,3 @@
-// PROVISIONAL: every wrapper hands its paid events in here, but they only reach the log.
 #pragma once
 
 #include <optional>

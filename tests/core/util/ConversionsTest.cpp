@@ -29,6 +29,7 @@ TEST_F(ConversionsTest, PeriodsHaveTheirBounds) {
         {GetStartTimeNextDay, "2026-12-31T01:02:03", "2027-01-01T00:00:00"},
         {StartOfMonth, "2028-02-10", "2028-02-01T00:00:00"},
         {EndOfMonth, "2028-02-10", "2028-02-29T23:59:59"},
+        {StartOfMonth, "3000-01-15T06:00", "3000-01-01T00:00:00"},  // Beyond the reach of a nanosecond clock.
     };
     for (const auto& [bound, of, expected] : cases) {
         EXPECT_EQ(DateToStringISO8601(bound(ParseISO8601(of))), expected) << of;

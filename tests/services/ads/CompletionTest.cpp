@@ -47,7 +47,7 @@ using enum Request;
 
 const std::vector<Case> Cases{
     {"InterNotYetAllowed", Win, "{}", Nothing, true, [] { VariableSystem::SetCanShowInter(false); }},
-    {"InterBelowItsLevel", Win, "{}", Nothing, true, [] { Remote().LevelShowInter = 8; }},
+    {"InterBelowItsLevel", Win, "{}", Nothing, true, [] { Remote().LevelShowInter = 30; }},
     {"InterHeldBackByPacing", Win, "{}", Nothing, false, [] { AdsConfig::Instance().ResetInterTimer(); }},
     {"InterSwitchedOffOnWin", Win, "{}", Nothing, true, [] { Remote().InterWin = false; }},
     {"InterHasNoRouteOnLose", Lose, "{}", Nothing, true},

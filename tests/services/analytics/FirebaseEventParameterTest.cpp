@@ -119,6 +119,7 @@ TEST_F(FirebaseEventParameterTest, OnlyTheLatestEarlyLoadingStartIsKept) {
 TEST_F(FirebaseEventParameterTest, TheAdvertisingIdIsFetchedOnceAndNoSecretIsLogged) {
     struct Service : platform::Attribution {
         void RequestDeviceId(std::function<void(const std::string&)> answer) override { answer("device-1"); }
+        void TrackAdRevenue(const platform::AttributionAdRevenue& /*record*/) override {}
     };
     world->Provide<platform::Attribution>(std::make_shared<Service>());
     Launch().StartInitTallyvane();

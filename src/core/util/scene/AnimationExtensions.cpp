@@ -6,21 +6,6 @@
 #include "shell/fitting/CoroutineEverywhere.h"
 
 namespace game {
-namespace {
-
-Routine FadeCoroutine(Ref<engine::SpriteRenderer> renderer, float targetAlpha, float duration) {
-    const Color start = renderer->color;
-    for (float elapsed = 0; renderer && elapsed < duration;) {
-        elapsed += Time().deltaTime();
-        renderer->color = start.WithAlpha(engine::Lerp(start.a, targetAlpha, engine::Clamp01(elapsed / duration)));
-        co_await engine::NextFrame();
-    }
-    if (renderer) {
-        renderer->color = start.WithAlpha(targetAlpha);
-    }
-}
-
-}  // namespace
 
 float AnimatorExtension::LengAnimation(const engine::Animator& animator, std::string_view name) {
     return animator.LengthOf(name);
@@ -36,8 +21,21 @@ void SpineAnimationExtention::SetPlayBeforeLoop(engine::Skeleton& spine) { spine
 
 void SpineAnimationExtention::SetAfterChangeSkin(engine::Skeleton& spine) { spine.Advance(0); }
 
+Routine SpriteRendererExtension::FadeCoroutine(Ref<engine::SpriteRenderer> renderer, float targetAlpha,
+                                               float duration) {
+    const Color start = renderer->color;
+    for (float elapsed = 0; renderer && elapsed < duration;) {
+        elapsed += Time().deltaTime();
+        renderer->color = start.WithAlpha(engine::Lerp(start.a, targetAlpha, engine::Clamp01(elapsed / duration)));
+        co_await engine::NextFrame();
+    }
+    if (renderer) {
+        renderer->color = start.WithAlpha(targetAlpha);
+    }
+}
+
 void SpriteRendererExtension::FadeWithTime(engine::SpriteRenderer& spriteRenderer, float targetAlpha, float duration) {
-    CoroutineEverywhere::Instance()->StartRoutine(FadeCoroutine(spriteRenderer, targetAlpha, duration));
+    CoroutineEverywhere::Instance().StartRoutine(FadeCoroutine(spriteRenderer, targetAlpha, duration));
 }
 
 }  // namespace game

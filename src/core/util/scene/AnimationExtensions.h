@@ -35,7 +35,10 @@ void SetAfterChangeSkin(engine::Skeleton& spine);
 
 namespace SpriteRendererExtension {
 
-/// Fades evenly over game time on the shared routine host, taking its first step at once.
+/// Fades from the present alpha evenly over game time, taking its first step at once, and ends exactly on the target.
+Routine FadeCoroutine(Ref<engine::SpriteRenderer> renderer, float targetAlpha, float duration);
+
+/// Runs `FadeCoroutine` on the shared routine host.
 void FadeWithTime(engine::SpriteRenderer& spriteRenderer, float targetAlpha, float duration);
 
 }  // namespace SpriteRendererExtension

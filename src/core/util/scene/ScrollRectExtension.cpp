@@ -2,7 +2,7 @@
 
 #include "core/Engine.h"
 #include "core/util/Require.h"
-#include "engine/render/Camera.h"
+#include "core/util/ScreenShape.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
@@ -79,10 +79,7 @@ void MoveVertical(engine::ScrollView& scrollRect, const engine::RectTransform& t
     tween::AnchorMoveY(ContentOf(scrollRect), scroll, durationScroll);
 }
 
-float Scaler() {
-    constexpr float Portrait = 0.5625F;
-    return std::min(1.0F, Portrait / engine::Camera::aspect());
-}
+float Scaler() { return ScreenShape::NarrowingFactor(); }
 
 engine::RectTransform& ContentOf(const engine::ScrollView& scrollRect) {
     RequireArgument(static_cast<bool>(scrollRect.content), "The scroll view has no content");

@@ -1,12 +1,10 @@
 #include "core/util/time/DateTimeExtension.h"
 
-#include <optional>
-#include <sstream>
 #include <stdexcept>
 
 #include <fmt/core.h>
 
-#include "engine/base/Text.h"
+#include "core/util/time/WrittenDate.h"
 
 namespace game::DateTimeExtension {
 namespace {
@@ -16,18 +14,6 @@ using namespace std::chrono_literals;
 DateTime Shifted(DateTime moment, std::chrono::seconds by) { return {moment.time + by, moment.kind}; }
 
 date::year_month MonthOf(DateTime moment) { return moment.day().year() / moment.day().month(); }
-
-std::optional<DateTime> ParseAs(const std::string& text, const std::string& pattern) {
-    std::istringstream stream(text);
-    stream.imbue(std::locale::classic());
-    date::sys_time<std::chrono::nanoseconds> exact;
-    if (!date::from_stream(stream, pattern.c_str(), exact) || stream.peek() != std::istream::traits_type::eof()) {
-        return std::nullopt;
-    }
-    const auto moment = date::floor<std::chrono::milliseconds>(exact);
-    const bool hasZone = pattern.ends_with('Z') || pattern.ends_with('z');
-    return hasZone ? DateTime::Local(moment) : DateTime{date::local_days() + moment.time_since_epoch()};
-}
 
 }  // namespace
 
@@ -59,17 +45,12 @@ std::string DateToStringISO8601(DateTime input) {
 }
 
 DateTime ParseISO8601(std::string_view input) {
-    const std::string text = engine::text::Trim(input);
-    for (const char* day : {"%F", "%m/%d/%Y"}) {
-        for (const char* time : {"T%T", " %T", "T%R", " %R", ""}) {
-            for (const char* zone : {"", "Z", "%Ez"}) {
-                if (const std::optional<DateTime> read = ParseAs(text, fmt::format("{}{}{}", day, time, zone))) {
-                    return *read;
-                }
-            }
-        }
+    const std::optional<WrittenDate> written = WrittenDate::Read(input);
+    if (!written) {
+        throw std::invalid_argument(fmt::format("\"{}\" is not a date", input));
     }
-    throw std::invalid_argument(fmt::format("\"{}\" is not a date", input));
+    const auto reading = date::floor<std::chrono::milliseconds>(written->reading);
+    return written->zoned ? DateTime::Local(reading) : DateTime{date::local_days() + reading.time_since_epoch()};
 }
 
 }  // namespace game::DateTimeExtension

@@ -45,6 +45,8 @@ void ConsentBehaviour::Describe(engine::Fields& fields) {
 }
 
 HouseAdSettings::HouseAdSettings() {
+    inScene.revenue = 0.002;
+    inScene.loadSeconds = 1;
     for (const auto& [format, revenue] : UsualRevenue) {
         _formats[format].revenue = revenue;
     }
@@ -57,6 +59,7 @@ void HouseAdSettings::Describe(engine::Fields& fields) {
     fields("bannerRefreshSeconds", bannerRefreshSeconds);
     fields("unfilledUnits", unfilledUnits);
     fields("consent", consent);
+    fields("inScene", inScene);
     for (auto& [format, behaviour] : _formats) {
         fields(engine::NameOf(format), behaviour);
     }

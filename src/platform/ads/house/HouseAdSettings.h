@@ -80,6 +80,9 @@ public:
 
     ConsentBehaviour consent;
 
+    /// The ads drawn in a level's world. Only `revenue`, `fill`, `load` and `loadSeconds` apply.
+    FormatBehaviour inScene;
+
     void Describe(engine::Fields& fields);
 
 private:

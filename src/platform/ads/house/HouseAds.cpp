@@ -7,6 +7,7 @@
 #include "platform/ads/house/HouseAdView.h"
 #include "platform/ads/house/HouseConsent.h"
 #include "platform/ads/house/HouseDialog.h"
+#include "platform/ads/house/HouseInSceneAds.h"
 #include "platform/ads/house/HouseMediation.h"
 #include "platform/ads/house/HouseMobileAds.h"
 #include "platform/ads/house/HouseNativeAds.h"
@@ -46,6 +47,7 @@ Sdk& GivenOrHouse() {
 MediationSdk& MediationSdk::Current() { return GivenOrHouse<MediationSdk>(); }
 MobileAdsSdk& MobileAdsSdk::Current() { return GivenOrHouse<MobileAdsSdk>(); }
 ConsentSdk& ConsentSdk::Current() { return GivenOrHouse<ConsentSdk>(); }
+InSceneAdsSdk& InSceneAdsSdk::Current() { return GivenOrHouse<InSceneAdsSdk>(); }
 HouseAds& HouseAds::Current() { return GivenOrHouse<HouseAds>(); }
 
 HouseAds& HouseAds::Install(HouseAdSettings settings) {
@@ -54,16 +56,22 @@ HouseAds& HouseAds::Install(HouseAdSettings settings) {
     world.Provide<MediationSdk>(std::make_shared<HouseMediation>(house));
     world.Provide<MobileAdsSdk>(std::make_shared<HouseMobileAds>(house));
     world.Provide<ConsentSdk>(std::make_shared<HouseConsent>(house));
+    world.Provide<InSceneAdsSdk>(std::make_shared<HouseInSceneAds>(house));
     DefineHouseNativeAds(JavaBridge::Current(), house);
     return house;
 }
 
-HouseAdView& HouseAds::OpenView(AdFormat format) {
+const Creative& HouseAds::NextCreative() {
     if (!_catalog) {
         _catalog = engine::CurrentWorld().assets().Load<HouseAdCatalog>("config/house-ads.json");
     }
+    return _catalog->creatives[_viewCount++ % _catalog->creatives.size()];
+}
+
+HouseAdView& HouseAds::OpenView(AdFormat format) {
+    const Creative& creative = NextCreative();
     auto& view = *engine::Instantiate(*_catalog->views.at(format)).GetComponent<HouseAdView>();
-    view.Present(_catalog->creatives[_viewCount++ % _catalog->creatives.size()]);
+    view.Present(creative);
     return view;
 }
 

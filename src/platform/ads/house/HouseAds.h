@@ -13,6 +13,7 @@
 namespace platform {
 
 class HouseAdView;
+struct Creative;
 struct HouseAdCatalog;
 
 /// The ad network of the desktop: made-up ads, drawn over the game, that stand behind every ad SDK's interface. Nothing
@@ -40,6 +41,9 @@ public:
 
     /// Puts the next ad on the screen in a format's template. Throws `ContentError`.
     HouseAdView& OpenView(AdFormat format);
+
+    /// The ads take turns. Throws `ContentError`.
+    const Creative& NextCreative();
 
     /// One ad at a time may cover the screen.
     engine::Ref<HouseAdView> fullScreenView;

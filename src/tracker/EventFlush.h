@@ -1,0 +1,39 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/routine/Routine.h"
+
+namespace tracker {
+
+class TallyvaneTrackerInternal;
+
+/// One flush at a time: stored records go out in batches of newline-delimited JSON, priority ones first, then the
+/// memory queue; what was delivered is deleted and reported to the session and first-open logic. The store owns it;
+/// its routines run on the main thread.
+class EventFlush {
+public:
+    static constexpr int MAX_BATCHES_PER_FLUSH = 5;
+    static constexpr int MAX_EVENTS_PER_BATCH = 200;
+    static constexpr std::size_t MAX_PAYLOAD_BYTES = 262144;
+    static constexpr int WAL_CHECKPOINT_EVERY_N_FLUSHES = 10;
+    static constexpr std::int64_t FLUSH_TIMEOUT_MS = 120000;
+
+    /// A routine that flushes `store` once. It does nothing while another flush runs.
+    engine::Routine Run(TallyvaneTrackerInternal* store);
+
+    [[nodiscard]] bool IsFlushing() const { return _flushingFlag != 0; }
+
+private:
+    std::atomic<int> _flushingFlag = 0;
+    std::atomic<std::int64_t> _flushStartTimestamp = 0;
+    int _flushesSinceCheckpoint = 0;
+};
+
+/// Reports each delivered first_open and session_start.
+void ReportDelivered(const std::string& eventName, std::int64_t ts);
+
+}  // namespace tracker

@@ -1,0 +1,158 @@
+#include "tracker/EventFlush.h"
+#include "tracker/TrackerTest.h"
+
+namespace tracker {
+namespace {
+
+using test::ServedRequest;
+using test::ServerAnswer;
+
+class FlushTest : public TrackerTest {};
+
+TEST_F(FlushTest, PushesPriorityRecordsFirstWithTheKeyAndTheEarliestTime) {
+    server.SetHandler([](const ServedRequest&) { return ServerAnswer{.status = 500}; });
+    Start();
+    Wait(1);
+    server.SetHandler({});
+    server.TakeRequests();
+    Flush();
+
+    const std::vector<ServedRequest> requests = server.requests();
+    for (const ServedRequest& request : requests) {
+        EXPECT_EQ(request.method, "POST");
+        EXPECT_EQ(request.target, "/push?h=tenant7");
+        EXPECT_EQ(request.headers.at("Content-Type"), "application/x-ndjson");
+        EXPECT_EQ(request.headers.at("X-API-KEY"), apiKey);
+    }
+    const std::vector<Value> records = Delivered();
+    EXPECT_THAT(DeliveredNames(), testing::ElementsAre("first_open", "session_start", "app_focus_start"));
+    // The batch is in priority order, yet carries its earliest time.
+    const std::int64_t earliest =
+        std::min(records[0].at("_ts").get<std::int64_t>(), records[1].at("_ts").get<std::int64_t>());
+    EXPECT_EQ(requests[0].headers.at("X-TIMESTAMP-MILLIS"), std::to_string(earliest));
+    EXPECT_TRUE(StoredNames().empty());
+    EXPECT_FALSE(log.Has(apiKey));
+}
+
+TEST_F(FlushTest, ARecordKeepsItsKeysInOrder) {
+    Start();
+    TallyvaneTracker::SetCommonProperty("current_level", 4);
+    TallyvaneTracker::Record(
+        "level_end", Value{{"level", 4}, {"Session_ID", "x"}, {"", 1}, {"current_level", 5}, {"result", "win"}});
+    Flush();
+
+    const Value record = DeliveredRecord("level_end");
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : record.items()) {
+        keys.push_back(key);
+    }
+    EXPECT_THAT(
+        keys, testing::ElementsAre("event_name", "_ts", "appid", "platform", "device", "app_id", "app_version",
+                                   "app_platform", "app_name", "build_number", "app_store", "user_pseudo_id", "sdk_ver",
+                                   "sdk_ver_num", "geo.country", "current_level", "event_local_day_of_week",
+                                   "event_local_hour", "event_local_hour_minute", "session_id", "session_progress",
+                                   "session_number", "event_date", "install_day", "pkg_install_day", "retention_day",
+                                   "retention_hour", "retention_minute", "engagement_time_msec", "level", "result"));
+    EXPECT_EQ(record.at("current_level"), 5);
+    EXPECT_EQ(record.at("sdk_ver"), "1.1.0");
+    EXPECT_EQ(record.at("app_platform"), "unknown");
+    EXPECT_EQ(record.at("session_number"), 1);
+    EXPECT_EQ(record.at("event_date"), 20260310);
+    EXPECT_EQ(record.at("retention_day"), 0);
+    EXPECT_TRUE(record.at("user_pseudo_id").get<std::string>().starts_with("tv-"));
+    EXPECT_EQ(record.at("session_id").get<std::string>().find(record.at("user_pseudo_id").get<std::string>() + ":"), 0);
+}
+
+TEST_F(FlushTest, SendsAtMostFiveBatchesOfTwoHundredPriorityFirst) {
+    Start();
+    ASSERT_TRUE(StepUntil([this] { return server.requests().size() >= 3; }));
+    server.SetHandler([](const ServedRequest&) { return ServerAnswer{.status = 500}; });
+    for (int i = 0; i < 1000; ++i) {
+        TallyvaneTracker::Record("tap", Value{{"index", i}});
+    }
+    for (int i = 0; i < 3; ++i) {
+        TallyvaneTracker::Record("ad_impression", Value{{"index", i}});
+    }
+    Wait(1);
+    EXPECT_TRUE(log.Has("[Tallyvane] Send failed: result=ProtocolError, http=500"));
+    server.SetHandler([](const ServedRequest&) { return ServerAnswer{.status = 204}; });
+    server.TakeRequests();
+    Flush();
+
+    const std::vector<ServedRequest> requests = server.requests();
+    ASSERT_EQ(requests.size(), 5);
+    std::vector<std::size_t> sizes;
+    for (const ServedRequest& request : requests) {
+        sizes.push_back(static_cast<std::size_t>(std::ranges::count(request.body, '\n')));
+    }
+    EXPECT_THAT(sizes, testing::ElementsAre(3, 200, 200, 200, 200));
+    EXPECT_EQ(Delivered()[3].at("event_name"), "tap");
+    EXPECT_EQ(Delivered()[3].at("index"), 0);
+    EXPECT_EQ(StoredNames().size(), 200);
+}
+
+TEST_F(FlushTest, ALineTooLargeForAnyBatchIsDroppedAndReported) {
+    Start();
+    Flush();
+    {
+        SQLite::Database database(DatabaseFile().string(), SQLite::OPEN_READWRITE);
+        SQLite::Statement insert(database,
+                                 "INSERT INTO tallyvane_events (ts_millis, event_name, payload_json) VALUES (?, ?, ?)");
+        const std::pair<const char*, std::size_t> rows[] = {{"huge", EventFlush::MAX_PAYLOAD_BYTES},
+                                                            {"half", 150000},
+                                                            {"half", 150000},
+                                                            {"full", EventFlush::MAX_PAYLOAD_BYTES - 1}};
+        for (const auto& [name, bytes] : rows) {
+            insert.reset();
+            insert.bind(1, std::int64_t{1773144000000});
+            insert.bind(2, name);
+            insert.bind(3, std::string(bytes, 'x'));
+            insert.exec();
+        }
+    }
+    server.TakeRequests();
+    Flush();
+    std::vector<std::size_t> sizes;
+    for (const ServedRequest& request : server.requests()) {
+        sizes.push_back(request.body.size());
+    }
+    EXPECT_THAT(sizes, testing::ElementsAre(150001, 150001, EventFlush::MAX_PAYLOAD_BYTES));
+
+    server.TakeRequests();
+    Flush();
+    const Value dropped = DeliveredRecord("sdk_events_dropped");
+    EXPECT_EQ(dropped.at("drop_reason"), "payload_too_large");
+    EXPECT_EQ(dropped.at("dropped_count"), 1);
+}
+
+TEST_F(FlushTest, AnUntrustedServerGetsNothingAndTheRecordsStay) {
+    const test::TlsServer stranger;
+    TallyvaneTracker::Init(stranger.Url("/push"), apiKey);
+    Wait(1);
+    EXPECT_TRUE(stranger.requests().empty());
+    EXPECT_TRUE(log.Has("[Tallyvane] Send failed: result=ConnectionError"));
+    EXPECT_THAT(StoredNames(), testing::ElementsAre("session_start", "app_focus_start", "first_open"));
+}
+
+TEST_F(FlushTest, TheLoopFlushesEveryTenSecondsAndPausingFlushesAtOnce) {
+    Start();
+    Wait(1);
+    TallyvaneTracker::Record("tap");
+    Wait(8);
+    EXPECT_THAT(StoredNames(), testing::ElementsAre("tap"));
+    Wait(2);
+    EXPECT_TRUE(StoredNames().empty());
+
+    TallyvaneTracker::Record("tap");
+    world->SetPaused(true);
+    world->SetPaused(false);
+    Step(3);
+    // The pause's flush was under way when the focus ended, so it takes both focus events along.
+    const std::vector<std::string> names = DeliveredNames();
+    EXPECT_EQ(std::ranges::count(names, "tap"), 2);
+    EXPECT_THAT(std::vector(names.end() - 2, names.end()), testing::ElementsAre("app_focus_end", "app_focus_start"));
+    EXPECT_TRUE(StoredNames().empty());
+}
+
+}  // namespace
+}  // namespace tracker
