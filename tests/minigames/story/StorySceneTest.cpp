@@ -106,6 +106,18 @@ TEST_F(StorySceneTest, TheKnockSoundsThreeTimesAndTheDoorOpensToTouchBeforeItsEn
     // The finger pulses between its sizes.
     Wait(0.25);
     EXPECT_LT(FindObject("Finger")->transform().localScale().x, 1);
+
+    // The door answers its first tap alone, and leads on after a fade.
+    const Vec2 door = engine::Camera::Main()->WorldToScreenPoint(Vec2(0));
+    for (int tap = 0; tap < 2; ++tap) {
+        engine::TheInput().Press(door);
+        Step();
+        engine::TheInput().Release(door);
+        Step();
+    }
+    EXPECT_EQ(log.Count("[StoryInteractable] Tap! targetLevelIndex=0"), 1);
+    Wait(1);
+    EXPECT_EQ(log.Count("[StoryManager] TransitionToGameplay → level index=0"), 1);
 }
 
 TEST_F(StorySceneTest, ASceneSwitchedOffStopsAndStartsAgainFromTheBeginning) {
