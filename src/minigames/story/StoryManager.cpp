@@ -89,15 +89,15 @@ void StoryManager::PlayStoryScene(int sceneId) {
     GameEventBus::FireStoryStarted();
     ActionHelper::ShowBanner();
 
-    SetActive(_gameplayWorld.get(), false);
-    SetActive(_mainCanvas.get(), true);
-    SetActive(StoryWorld(), true);
-    SetActive(_ingamePanel.get(), false);
-
+    // The scenes go off before their world comes on, so that a scene left on by an earlier play does not start.
     const std::array scenes{Scene1(), Scene2(), Scene3()};
     for (engine::Object* scene : scenes) {
         SetActive(scene, false);
     }
+    SetActive(_gameplayWorld.get(), false);
+    SetActive(_mainCanvas.get(), true);
+    SetActive(StoryWorld(), true);
+    SetActive(_ingamePanel.get(), false);
     if (sceneId >= 1 && sceneId <= static_cast<int>(scenes.size())) {
         SetActive(scenes.at(sceneId - 1), true);
     }
