@@ -12,7 +12,7 @@ const auto registered = engine::ComponentType<Scene1Controller>("Scene1Controlle
 }  // namespace
 
 Scene1Controller::Scene1Controller()
-    : StorySceneController(Scene1LogTag),
+    : StorySceneController(Scene1LogTag, Scene1NotFound),
       _sfxKnockDoor{.label = "Gõ cửa (knock_door)", .repeat = true, .repeatCount = 2, .repeatInterval = 0.4F},
       _sfxWoodCrash{.label = "Gỗ vỡ rớt (wood_crash)", .delayFromAnimStart = 1.5F} {}
 
@@ -23,7 +23,7 @@ void Scene1Controller::Describe(engine::Fields& fields) {
     fields("skel2", _skel2);
     fields("anim2Knock", _anim2Knock);
     fields("doorCollider", _doorCollider);
-    _fingerHint.Describe(fields);
+    DescribeFinger(fields);
     fields("fingerAppearOffset", _fingerAppearOffset);
     fields("sfxKnockDoor", _sfxKnockDoor);
     fields("sfxWoodCrash", _sfxWoodCrash);
@@ -41,7 +41,7 @@ void Scene1Controller::ResetScene() {
 Routine Scene1Controller::PlayScene() {
     FadeImmediate(1);
     StartFade(1, 0);
-    PlayAnim(_skel1.get(), _anim1, true, Scene1NotFound);
+    PlayAnim(_skel1.get(), _anim1, true);
     co_await engine::Seconds(_skel1Duration);
 
     co_await DoFade(0, 1);
@@ -49,7 +49,7 @@ Routine Scene1Controller::PlayScene() {
     ShowShot(_skel2, true);
     co_await DoFade(1, 0);
 
-    PlayAnim(_skel2.get(), _anim2Knock, false, Scene1NotFound);
+    PlayAnim(_skel2.get(), _anim2Knock, false);
     PlayTimedSound(_sfxKnockDoor, true);
     PlayTimedSound(_sfxWoodCrash, true);
     co_await WaitForAnimationEnd(_skel2, _anim2Knock, _fingerAppearOffset);

@@ -15,29 +15,29 @@ constexpr float MaskHoldSeconds = 1.2F;
 }  // namespace
 
 void Scene1Controller_2::Describe(engine::Fields& fields) {
-    fields("skel1", _shots[0].skeleton);
-    fields("anim1", _shots[0].animation);
-    fields("skel1Duration", _shots[0].seconds);
-    fields("skel2", _shots[1].skeleton);
-    fields("anim2", _shots[1].animation);
-    fields("skel2Duration", _shots[1].seconds);
-    fields("skel3", _shots[2].skeleton);
-    fields("anim3", _shots[2].animation);
-    fields("skel3Duration", _shots[2].seconds);
+    fields("skel1", _skel1);
+    fields("anim1", _anim1);
+    fields("skel1Duration", _skel1Duration);
+    fields("skel2", _skel2);
+    fields("anim2", _anim2);
+    fields("skel2Duration", _skel2Duration);
+    fields("skel3", _skel3);
+    fields("anim3", _anim3);
+    fields("skel3Duration", _skel3Duration);
     fields("skel4", _skel4);
     fields("anim4", _anim4);
-    fields("mask1SR", _masks[0]);
-    fields("mask2SR", _masks[1]);
-    fields("mask3SR", _masks[2]);
+    fields("mask1SR", mask1SR);
+    fields("mask2SR", mask2SR);
+    fields("mask3SR", mask3SR);
     fields("doorCollider", _doorCollider);
-    _fingerHint.Describe(fields);
+    DescribeFinger(fields);
     fields("fingerDelay", _fingerDelay);
 }
 
 void Scene1Controller_2::ResetScene() {
-    ShowShot(_shots[0].skeleton, true);
-    ShowShot(_shots[1].skeleton, false);
-    ShowShot(_shots[2].skeleton, false);
+    ShowShot(_skel1, true);
+    ShowShot(_skel2, false);
+    ShowShot(_skel3, false);
     ShowShot(_skel4, false);
     FadeImmediate(0);
     HideFinger();
@@ -47,44 +47,44 @@ void Scene1Controller_2::ResetScene() {
 Routine Scene1Controller_2::PlayScene() {
     FadeImmediate(1);
     StartFade(1, 0);
-    PlayAnim(_shots[0].skeleton.get(), _shots[0].animation, true, Scene1NotFound);
-    co_await engine::Seconds(_shots[0].seconds);
+    PlayAnim(_skel1.get(), _anim1, true);
+    co_await engine::Seconds(_skel1Duration);
     co_await DoFade(0, 1);
-    co_await CutTo(0);
-    co_await CutTo(1);
+    co_await CutTo(_skel1, _skel2, _anim2, _skel2Duration);
+    co_await CutTo(_skel2, _skel3, _anim3, _skel3Duration);
 
     // The page comes in whole under its masks, which then lift panel by panel.
-    SetActive(_shots[2].skeleton, false);
+    SetActive(_skel3, false);
     SetActive(_skel4, true);
-    for (const Ref<engine::SpriteRenderer>& mask : _masks) {
+    for (const Ref<engine::SpriteRenderer>& mask : {mask1SR, mask2SR, mask3SR}) {
         if (mask) {
             mask->color.a = 1;
             mask->object().SetActive(true);
         }
     }
-    PlayAnim(_skel4.get(), _anim4, true, Scene1NotFound);
+    PlayAnim(_skel4.get(), _anim4, true);
     FadeImmediate(0);
-    co_await ClearMask(0, MaskHoldSeconds);
-    co_await ClearMask(1, MaskHoldSeconds);
-    co_await ClearMask(2, _fingerDelay);
+    co_await ClearMask(mask1SR, MaskHoldSeconds);
+    co_await ClearMask(mask2SR, MaskHoldSeconds);
+    co_await ClearMask(mask3SR, _fingerDelay);
 
     SetActive(_doorCollider, true);
     ShowFingerBlink();
     Log::Info("[Scene1Controller] Sẵn sàng — chờ tap cửa → Level 1");
 }
 
-Routine Scene1Controller_2::CutTo(std::size_t from) {
-    const Shot& next = _shots.at(from + 1);
-    SetActive(_shots.at(from).skeleton, false);
-    SetActive(next.skeleton, true);
-    PlayAnim(next.skeleton.get(), next.animation, true, Scene1NotFound);
+Routine Scene1Controller_2::CutTo(Ref<engine::WorldSkeleton> shown, Ref<engine::WorldSkeleton> next,
+                                  std::string animation, float seconds) {
+    SetActive(shown, false);
+    SetActive(next, true);
+    PlayAnim(next.get(), animation, true);
     co_await DoFade(1, 0);
-    co_await engine::Seconds(next.seconds);
+    co_await engine::Seconds(seconds);
     co_await DoFade(0, 1);
 }
 
-Routine Scene1Controller_2::ClearMask(std::size_t index, float holdSeconds) {
-    if (const Ref<engine::SpriteRenderer>& mask = _masks.at(index)) {
+Routine Scene1Controller_2::ClearMask(Ref<engine::SpriteRenderer> mask, float holdSeconds) {
+    if (mask) {
         tween::Fade(*mask, 0, MaskFadeSeconds);
     }
     co_await engine::Seconds(holdSeconds);

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <array>
-
 #include "minigames/story/StorySceneController.h"
 
 namespace engine {
@@ -15,7 +13,7 @@ namespace game {
 /// or mask that is missing is left out.
 class Scene1Controller_2 : public StorySceneController {
 public:
-    Scene1Controller_2() : StorySceneController(Scene1LogTag) {}
+    Scene1Controller_2() : StorySceneController(Scene1LogTag, Scene1NotFound) {}
 
     void Describe(engine::Fields& fields) override;
 
@@ -24,20 +22,25 @@ protected:
     Routine PlayScene() override;
 
 private:
-    struct Shot {
-        Ref<engine::WorldSkeleton> skeleton;
-        std::string animation = "Idle";
-        float seconds = 3;
-    };
+    /// From black to the next shot, which plays for its time and fades to black again.
+    Routine CutTo(Ref<engine::WorldSkeleton> shown, Ref<engine::WorldSkeleton> next, std::string animation,
+                  float seconds);
+    Routine ClearMask(Ref<engine::SpriteRenderer> mask, float holdSeconds);
 
-    /// From black to the shot after `from`, which holds and fades to black again.
-    Routine CutTo(std::size_t from);
-    Routine ClearMask(std::size_t index, float holdSeconds);
-
-    std::array<Shot, 3> _shots;
+    Ref<engine::WorldSkeleton> _skel1;
+    std::string _anim1 = "Idle";
+    float _skel1Duration = 3;
+    Ref<engine::WorldSkeleton> _skel2;
+    std::string _anim2 = "Idle";
+    float _skel2Duration = 3;
+    Ref<engine::WorldSkeleton> _skel3;
+    std::string _anim3 = "Idle";
+    float _skel3Duration = 3;
     Ref<engine::WorldSkeleton> _skel4;
     std::string _anim4 = "Idle";
-    std::array<Ref<engine::SpriteRenderer>, 3> _masks;
+    Ref<engine::SpriteRenderer> mask1SR;
+    Ref<engine::SpriteRenderer> mask2SR;
+    Ref<engine::SpriteRenderer> mask3SR;
     Ref<engine::Object> _doorCollider;
     float _fingerDelay = 0.5F;
 };

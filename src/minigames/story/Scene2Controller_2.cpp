@@ -1,7 +1,6 @@
 #include "minigames/story/Scene2Controller_2.h"
 
 #include "engine/assets/Fields.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/skeleton/WorldSkeleton.h"
 
 namespace game {
@@ -15,25 +14,26 @@ constexpr float ZoomSeconds = 2;
 }  // namespace
 
 void Scene2Controller_2::Describe(engine::Fields& fields) {
-    fields("skel1", _skeleton);
-    fields("animOpen", _animOpen);
-    fields("animOpenIdle", _animAfterOpening);
+    fields("skel1", _skel1);
+    fields("animOpenIdle", _animOpenIdle);
     DescribeTimeline(fields);
 }
 
 void Scene2Controller_2::ResetScene() {
-    if (_skeleton) {
-        engine::Transform& placement = _skeleton->transform();
+    if (_skel1) {
+        engine::Transform& placement = _skel1->transform();
         tween::Kill(placement);
         placement.SetLocalScale(_authoredScale.value_or(placement.localScale()));
         _authoredScale = placement.localScale();
     }
-    Scene2Controller::ResetScene();
+    DoorOpeningScene::ResetScene();
 }
 
+void Scene2Controller_2::PlayAfterOpening() { PlayAnim(_skel1.get(), _animOpenIdle, true); }
+
 void Scene2Controller_2::OnLeaving() {
-    if (_skeleton) {
-        tween::Scale(_skeleton->transform(), ZoomScale, ZoomSeconds).Ease(Ease::Linear);
+    if (_skel1) {
+        tween::Scale(_skel1->transform(), ZoomScale, ZoomSeconds).Ease(Ease::Linear);
     }
 }
 

@@ -19,7 +19,7 @@ void Scene3Controller::Describe(engine::Fields& fields) {
     fields("skeletonAnimation", _skeletonAnimation);
     fields("animFlower", _animFlower);
     fields("fingerDelay", _fingerDelay);
-    _fingerHint.Describe(fields);
+    DescribeFinger(fields);
     fields("vaseCollider", _vaseCollider);
     fields("audioSource", _audioSource);
     fields("sfxAmbient", _sfxAmbient);
@@ -42,7 +42,7 @@ Routine Scene3Controller::PlayScene() {
         _audioSource->loop = true;
         _audioSource->Play();
     }
-    PlayAnim(_skeletonAnimation.get(), _animFlower, true, Scene3NotFound);
+    PlayAnim(_skeletonAnimation.get(), _animFlower, true);
     co_await DoFade(1, 0);
 
     if (StoryManager* story = StoryManager::Instance()) {

@@ -8,7 +8,7 @@ namespace game {
 /// offered for a tap, which leads into the second level. It starts on black.
 class Scene3Controller : public StorySceneController {
 public:
-    Scene3Controller() : StorySceneController(Scene3LogTag) {}
+    Scene3Controller() : StorySceneController(Scene3LogTag, Scene3NotFound) {}
 
     void Describe(engine::Fields& fields) override;
 

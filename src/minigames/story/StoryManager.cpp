@@ -25,12 +25,6 @@ constexpr int ProgressFinished = 3;
 
 constexpr float OpaqueAlpha = 0.99F;
 
-void SetActive(const Ref<engine::Object>& object, bool active) {
-    if (object) {
-        object->SetActive(active);
-    }
-}
-
 void SetActive(engine::Object* object, bool active) {
     if (object != nullptr) {
         object->SetActive(active);
@@ -40,14 +34,14 @@ void SetActive(engine::Object* object, bool active) {
 }  // namespace
 
 void StoryManager::Describe(engine::Fields& fields) {
-    fields("storyWorld", _old.world);
-    fields("scene1", _old.scene1);
-    fields("scene2", _old.scene2);
-    fields("scene3", _old.scene3);
-    fields("newStoryWorld", _new.world);
-    fields("newScene1", _new.scene1);
-    fields("newScene2", _new.scene2);
-    fields("newScene3", _new.scene3);
+    fields("storyWorld", _storyWorld);
+    fields("scene1", _scene1);
+    fields("scene2", _scene2);
+    fields("scene3", _scene3);
+    fields("newStoryWorld", _newStoryWorld);
+    fields("newScene1", _newScene1);
+    fields("newScene2", _newScene2);
+    fields("newScene3", _newScene3);
     fields("gameplayWorld", _gameplayWorld);
     fields("mainCanvas", _mainCanvas);
     fields("ingamePanel", _ingamePanel);
@@ -60,20 +54,17 @@ void StoryManager::OnCreated() {
     GameEventBus::OnGameInitialized().Subscribe(*this, &StoryManager::OnGameInitialized);
 }
 
-const StoryManager::StorySet& StoryManager::CurrentSet() const {
-    const bool isNew = _playingNewSet.value_or(RemoteConfig::Values().IsStoryNew);
-    return isNew ? _new : _old;
-}
+bool StoryManager::IsNewSet() const { return _playingNewSet.value_or(RemoteConfig::Values().IsStoryNew); }
 
-engine::Object* StoryManager::StoryWorld() const { return CurrentSet().world.get(); }
-engine::Object* StoryManager::Scene1() const { return CurrentSet().scene1.get(); }
-engine::Object* StoryManager::Scene2() const { return CurrentSet().scene2.get(); }
-engine::Object* StoryManager::Scene3() const { return CurrentSet().scene3.get(); }
+engine::Object* StoryManager::StoryWorld() const { return (IsNewSet() ? _newStoryWorld : _storyWorld).get(); }
+engine::Object* StoryManager::Scene1() const { return (IsNewSet() ? _newScene1 : _scene1).get(); }
+engine::Object* StoryManager::Scene2() const { return (IsNewSet() ? _newScene2 : _scene2).get(); }
+engine::Object* StoryManager::Scene3() const { return (IsNewSet() ? _newScene3 : _scene3).get(); }
 
 void StoryManager::OnGameInitialized() {
     const engine::Preferences& saved = engine::Prefs();
     const int progress = saved.GetInt(KEY_STORY_PROGRESS);
-    const int currentLevel = SavedProgress::CurrentLevel();
+    const int currentLevel = SavedProgress::Clamp(saved.GetInt(KEY_CURRENT_LEVEL));
     const std::string pending = saved.GetString(KEY_PENDING_STORY, STORY_NONE);
     const bool level1Done = SavedProgress::Level1Completed();
     Log::Info("[StoryManager] storyProgress={}, currentLevel={}, pending={}, level1Done={}", progress, currentLevel,
@@ -98,16 +89,15 @@ void StoryManager::PlayStoryScene(int sceneId) {
     GameEventBus::FireStoryStarted();
     ActionHelper::ShowBanner();
 
-    SetActive(_gameplayWorld, false);
-    SetActive(_mainCanvas, true);
-    SetActive(StoryWorld(), true);
-    SetActive(_ingamePanel, false);
-
-    const StorySet& set = CurrentSet();
-    const std::array scenes{set.scene1.get(), set.scene2.get(), set.scene3.get()};
+    // The scenes go off before their world comes on, so that a scene left on by an earlier play does not start.
+    const std::array scenes{Scene1(), Scene2(), Scene3()};
     for (engine::Object* scene : scenes) {
         SetActive(scene, false);
     }
+    SetActive(_gameplayWorld.get(), false);
+    SetActive(_mainCanvas.get(), true);
+    SetActive(StoryWorld(), true);
+    SetActive(_ingamePanel.get(), false);
     if (sceneId >= 1 && sceneId <= static_cast<int>(scenes.size())) {
         SetActive(scenes.at(sceneId - 1), true);
     }
@@ -146,9 +136,9 @@ Routine StoryManager::DoTransitionToGameplay(int levelIndex) {
     _isPlayingStory = false;
     _playingNewSet.reset();
     GameEventBus::FireStoryEnded();
-    SetActive(_gameplayWorld, true);
-    SetActive(_mainCanvas, true);
-    SetActive(_ingamePanel, true);
+    SetActive(_gameplayWorld.get(), true);
+    SetActive(_mainCanvas.get(), true);
+    SetActive(_ingamePanel.get(), true);
 
     // The gameplay world's components come to life in these frames, before the level is built into them.
     co_await engine::NextFrame();
@@ -186,7 +176,10 @@ void StoryManager::ClearPendingStory() {
     engine::Prefs().Save();
 }
 
-void StoryManager::SaveCurrentLevel(int levelIndex) { SavedProgress::SetCurrentLevel(levelIndex); }
+void StoryManager::SaveCurrentLevel(int levelIndex) {
+    engine::Prefs().SetInt(KEY_CURRENT_LEVEL, levelIndex);
+    engine::Prefs().Save();
+}
 
 void StoryManager::DisableStoryWorldPermanently() {
     SetActive(StoryWorld(), false);

@@ -24,6 +24,7 @@ public:
     static constexpr std::string_view FullName = "PuzzleGame.Story.StoryManager";
 
     static constexpr std::string_view KEY_STORY_PROGRESS = "StoryProgress";
+    static constexpr std::string_view KEY_CURRENT_LEVEL = "CurrentLevel";
     static constexpr std::string_view KEY_PENDING_STORY = "PendingStory";
     static constexpr std::string_view STORY_NONE = "";
     static constexpr std::string_view STORY_SCENE2 = "Scene2";
@@ -78,20 +79,19 @@ protected:
     void OnCreated() override;
 
 private:
-    struct StorySet {
-        Ref<engine::Object> world;
-        Ref<engine::Object> scene1;
-        Ref<engine::Object> scene2;
-        Ref<engine::Object> scene3;
-    };
-
     void OnGameInitialized();
-    [[nodiscard]] const StorySet& CurrentSet() const;
+    [[nodiscard]] bool IsNewSet() const;
     Routine TransitionToStoryRoutine(int sceneId);
     Routine Scene2PhaseB();
 
-    StorySet _old;
-    StorySet _new;
+    Ref<engine::Object> _storyWorld;
+    Ref<engine::Object> _scene1;
+    Ref<engine::Object> _scene2;
+    Ref<engine::Object> _scene3;
+    Ref<engine::Object> _newStoryWorld;
+    Ref<engine::Object> _newScene1;
+    Ref<engine::Object> _newScene2;
+    Ref<engine::Object> _newScene3;
     Ref<engine::Object> _gameplayWorld;
     Ref<engine::Object> _mainCanvas;
     Ref<engine::Object> _ingamePanel;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/state/GameManager.h"
+#include "engine/assets/Fields.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/skeleton/WorldSkeleton.h"
 #include "minigames/common/Fading.h"
@@ -54,13 +55,12 @@ void StorySceneController::StartFade(float from, float to) { StartRoutine(DoFade
 
 void StorySceneController::FadeImmediate(float alpha) const { SetCover(Overlay(), alpha); }
 
-void StorySceneController::PlayAnim(engine::WorldSkeleton* skeleton, const std::string& name, bool loop,
-                                    std::string_view notFoundPrefix) const {
+void StorySceneController::PlayAnim(engine::WorldSkeleton* skeleton, const std::string& name, bool loop) const {
     if (skeleton == nullptr || name.empty()) {
         return;
     }
     if (skeleton->FindAnimation(name) == nullptr) {
-        Log::Warning("{}{}'", notFoundPrefix, name);
+        Log::Warning("{}{}'", _notFoundPrefix, name);
         return;
     }
     skeleton->Play(name, loop);
@@ -139,11 +139,18 @@ Routine StorySceneController::PlayCue(TimedSoundEvent cue, bool mayRepeat) {
     }
 }
 
+void StorySceneController::DescribeFinger(engine::Fields& fields) {
+    fields("tutorialFinger", _tutorialFinger);
+    fields("fingerBlinkSpeed", _fingerBlinkSpeed);
+    fields("fingerScaleMin", _fingerScaleMin);
+    fields("fingerScaleMax", _fingerScaleMax);
+}
+
 void StorySceneController::ShowFingerBlink() {
-    if (!_fingerHint.finger) {
+    if (!_tutorialFinger) {
         return;
     }
-    _fingerHint.finger->SetActive(true);
+    _tutorialFinger->SetActive(true);
     _blink.Stop();
     _blink = StartRoutine(Blink());
 }
@@ -151,36 +158,36 @@ void StorySceneController::ShowFingerBlink() {
 void StorySceneController::StopBlink() {
     _blink.Stop();
     _blink = {};
-    if (_fingerHint.finger) {
-        _fingerHint.finger->transform().SetLocalScale(_fingerHint.scaleMax);
+    if (_tutorialFinger) {
+        _tutorialFinger->transform().SetLocalScale(_fingerScaleMax);
     }
 }
 
 void StorySceneController::HideFinger() {
-    if (_fingerHint.finger) {
-        _fingerHint.finger->SetActive(false);
-        _fingerHint.finger->transform().SetLocalScale(_fingerHint.scaleMax);
+    if (_tutorialFinger) {
+        _tutorialFinger->SetActive(false);
+        _tutorialFinger->transform().SetLocalScale(_fingerScaleMax);
     }
 }
 
 Routine StorySceneController::Blink() {
-    if (_fingerHint.blinkSpeed <= 0) {
+    if (_fingerBlinkSpeed <= 0) {
         co_return;  // A finger that does not pulse still shows.
     }
-    const float half = 1 / _fingerHint.blinkSpeed;
+    const float half = 1 / _fingerBlinkSpeed;
     while (true) {
-        co_await ScaleFinger(_fingerHint.scaleMax, _fingerHint.scaleMin, half);
-        co_await ScaleFinger(_fingerHint.scaleMin, _fingerHint.scaleMax, half);
+        co_await ScaleFinger(_fingerScaleMax, _fingerScaleMin, half);
+        co_await ScaleFinger(_fingerScaleMin, _fingerScaleMax, half);
     }
 }
 
 Routine StorySceneController::ScaleFinger(float from, float to, float seconds) {
     for (float elapsed = 0; elapsed < seconds;) {
         elapsed += Time().deltaTime();
-        if (!_fingerHint.finger) {
+        if (!_tutorialFinger) {
             co_return;
         }
-        _fingerHint.finger->transform().SetLocalScale(engine::Lerp(from, to, engine::Clamp01(elapsed / seconds)));
+        _tutorialFinger->transform().SetLocalScale(engine::Lerp(from, to, engine::Clamp01(elapsed / seconds)));
         co_await engine::NextFrame();
     }
 }

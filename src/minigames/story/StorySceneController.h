@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "core/Engine.h"
-#include "minigames/story/StoryRecords.h"
+#include "minigames/story/TimedSoundEvent.h"
 
 namespace engine {
 class AudioSource;
@@ -26,8 +26,9 @@ inline constexpr std::string_view Scene3NotFound = "[Scene3] Không tìm thấy 
 /// it. Every fade runs on the story manager's overlay.
 class StorySceneController : public engine::Component {
 protected:
-    /// `logTag` opens the scene's log lines: "[Scene1]".
-    explicit StorySceneController(std::string_view logTag) : _logTag(logTag) {}
+    /// `logTag` opens the scene's log lines ("[Scene1]"); `notFoundPrefix` opens its warning of a missing animation.
+    StorySceneController(std::string_view logTag, std::string_view notFoundPrefix)
+        : _logTag(logTag), _notFoundPrefix(notFoundPrefix) {}
 
     void OnEnabled() override;
     void OnDisabled() override;
@@ -41,8 +42,7 @@ protected:
     void FadeImmediate(float alpha) const;
 
     /// Warns of a name that the skeleton lacks. Nothing without a skeleton or a name.
-    void PlayAnim(engine::WorldSkeleton* skeleton, const std::string& name, bool loop,
-                  std::string_view notFoundPrefix) const;
+    void PlayAnim(engine::WorldSkeleton* skeleton, const std::string& name, bool loop) const;
 
     /// Until track 0 has played the animation to `earlyExit` seconds before its end, or is empty; at most its
     /// duration and half a second. At once for a missing skeleton or animation.
@@ -61,12 +61,13 @@ protected:
     /// Starts the cue, which runs on by itself. Only scene 1 repeats a cue.
     void PlayTimedSound(const TimedSoundEvent& cue, bool mayRepeat);
 
+    /// For the scenes that point at what is to be tapped.
+    void DescribeFinger(engine::Fields& fields);
     void ShowFingerBlink();
     void StopBlink();
     /// Off, at its full size.
     void HideFinger();
 
-    FingerHint _fingerHint;
     Ref<engine::AudioSource> _audioSource;
 
 private:
@@ -74,7 +75,13 @@ private:
     Routine PlayCue(TimedSoundEvent cue, bool mayRepeat);
     Routine ScaleFinger(float from, float to, float seconds);
 
+    Ref<engine::Object> _tutorialFinger;
+    float _fingerBlinkSpeed = 2;  ///< Each half of a pulse, shrinking or growing, lasts 1 / this seconds.
+    float _fingerScaleMin = 0.75F;
+    float _fingerScaleMax = 1;
+
     std::string _logTag;
+    std::string _notFoundPrefix;
     engine::RoutineHandle _scene;
     engine::RoutineHandle _blink;
 };

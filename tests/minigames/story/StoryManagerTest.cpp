@@ -1,4 +1,5 @@
 #include "core/config/RemoteConfig.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/scene/Hierarchy.h"
 #include "minigames/story/StoryManager.h"
 #include "support/GameTest.h"
@@ -11,6 +12,8 @@ struct Start {
     std::string_view saved;
     int scene;
 };
+
+void PrintTo(const Start& start, std::ostream* out) { *out << '"' << start.saved << "\" → " << start.scene; }
 
 class StoryStartTest : public test::GameTest, public testing::WithParamInterface<Start> {};
 
@@ -50,6 +53,40 @@ TEST_F(StoryManagerTest, TheSetOnScreenStaysUntilTheStoryHandsOver) {
     EXPECT_EQ(engine::FindObject("StoryWorld"), nullptr);
     EXPECT_EQ(engine::FindObject("NewStoryWorld"), nullptr);
     EXPECT_EQ(story.StoryWorld()->name, "NewStoryWorld");
+}
+
+/// Each story up to the second level: its first level, and the sounds that it plays.
+struct Journey {
+    std::string_view lines;
+    int sounds;
+};
+
+void PrintTo(const Journey& journey, std::ostream* out) { *out << journey.lines; }
+
+class ShippedStoryTest : public test::GameTest, public testing::WithParamInterface<Journey> {};
+
+TEST_P(ShippedStoryTest, EveryShotFindsItsAnimation) {
+    Play(GetParam().lines);
+    Play("include tests/scripts/story/_door-opens.play\ninclude tests/scripts/story/_vase.play");
+    EXPECT_EQ(log.Count("Không tìm thấy"), 0);
+    EXPECT_EQ(log.Count("♪"), GetParam().sounds);
+}
+
+// Three knocks and a crash, and the door; and in the second story, with its silent first scene, the door alone.
+INSTANTIATE_TEST_SUITE_P(Both, ShippedStoryTest,
+                         testing::Values(Journey{"include tests/scripts/story/_first-start.play\n"
+                                                 "include tests/scripts/story/_door.play\n"
+                                                 "include tests/scripts/story/_lantern.play",
+                                                 5},
+                                         Journey{"remote IsStoryNew true\n"
+                                                 "include tests/scripts/story/_first-start.play\n"
+                                                 "include tests/scripts/story/_door.play\n"
+                                                 "include tests/scripts/story/_candle.play",
+                                                 1}));
+
+TEST_F(StoryManagerTest, TheStoryKeepsToTheSoundSetting) {
+    Play("pref CanShowCMPKey 0\npref Sound 0\nlaunch\nuntil story 20");
+    EXPECT_TRUE(engine::FindObject("Scene1")->GetComponent<engine::AudioSource>()->mute);
 }
 
 }  // namespace

@@ -106,6 +106,18 @@ TEST_F(StorySceneTest, TheKnockSoundsThreeTimesAndTheDoorOpensToTouchBeforeItsEn
     // The finger pulses between its sizes.
     Wait(0.25);
     EXPECT_LT(FindObject("Finger")->transform().localScale().x, 1);
+
+    // The door answers its first tap alone, and leads on after a fade.
+    const Vec2 door = engine::Camera::Main()->WorldToScreenPoint(Vec2(0));
+    for (int tap = 0; tap < 2; ++tap) {
+        engine::TheInput().Press(door);
+        Step();
+        engine::TheInput().Release(door);
+        Step();
+    }
+    EXPECT_EQ(log.Count("[StoryInteractable] Tap! targetLevelIndex=0"), 1);
+    Wait(1);
+    EXPECT_EQ(log.Count("[StoryManager] TransitionToGameplay → level index=0"), 1);
 }
 
 TEST_F(StorySceneTest, ASceneSwitchedOffStopsAndStartsAgainFromTheBeginning) {
@@ -123,14 +135,16 @@ TEST_F(StorySceneTest, ASceneSwitchedOffStopsAndStartsAgainFromTheBeginning) {
     EXPECT_GT(Overlay(), 0.8);
 }
 
-TEST_F(StorySceneTest, ACueWithoutAClipOrASourcePlaysNothingAndSaysNothing) {
+TEST_F(StorySceneTest, WithoutAClipASourceOrAnAnimationTheSceneGoesOnInSilence) {
     MakeStory(R"({"name": "Scene1", "active": false,
-        "components": [{"type": "Scene1Controller", "skel1Duration": 0, "sfxKnockDoor": {"label": "knock"},
-            "sfxWoodCrash": {"label": "crash", "clip": "hum.abc"}}]})");
+        "components": [{"type": "Scene1Controller", "skel1Duration": 0, "skel2": "@Knock", "anim2Knock": "limp",
+            "sfxKnockDoor": {"label": "knock"}, "sfxWoodCrash": {"label": "crash", "clip": "hum.abc"}}],
+        "children": [{"name": "Knock", "components": [{"type": "WorldSkeleton", "skeleton": "actor.skeleton.json"}]}]})");
     story->PlayStoryScene(1);
-    Wait(3);
+    Wait(1);
     EXPECT_THAT(Played(), testing::IsEmpty());
     EXPECT_FALSE(log.Has("♪"));
+    EXPECT_TRUE(log.Has("[Scene1] Không tìm thấy 'limp'"));
     EXPECT_TRUE(log.Has("Sẵn sàng"));
 }
 
@@ -214,6 +228,28 @@ TEST_F(StorySceneTest, TheVaseGetsATapWhenItHasNoneAndAnswersAfterAFrameAFadeAnd
     EXPECT_TRUE(IsOn("Gameplay") && !IsOn("StoryWorld"));
 }
 
+TEST_F(StorySceneTest, AToStoryTapAndTheSecondPhaseOfTheFirstSceneLeadToTheDoorOpening) {
+    MakeStory(R"({"name": "Scene1", "active": false, "children": [{"name": "Sign",
+                  "components": [{"type": "BoxCollider"}, {"type": "TapToTransition", "transitionType": "ToStory",
+                                  "targetIndex": 2, "debugLog": false}]}]})",
+              Opening);
+    story->PlayStoryScene(1);
+    Step();
+    engine::TheInput().Press(engine::Camera::Main()->WorldToScreenPoint(Vec2(0)));
+    Wait(0.5);
+    EXPECT_TRUE(IsOn("Scene2"));
+    EXPECT_FALSE(log.Has("[TapToTransition]"));
+
+    story->PlayStoryScene(1);
+    story->TransitionToScene2PhaseB();
+    EXPECT_FALSE(IsOn("Scene2"));
+    Step();
+    EXPECT_TRUE(IsOn("Scene2"));
+    EXPECT_TRUE(log.Has("[StoryManager] SavePendingStory=Scene2"));
+    EXPECT_TRUE(log.Has("[StoryManager] TransitionToScene2PhaseB → Scene2 mở cửa"));
+    EXPECT_EQ(Prefs().GetInt("StoryProgress"), 1);
+}
+
 TEST_F(StorySceneTest, StoryProgressOnlyRises) {
     MakeStory("");
     for (const auto& [progress, stored] : {std::pair{2, 2}, {1, 2}, {2, 2}, {3, 3}}) {
@@ -260,6 +296,28 @@ TEST_F(StorySceneTest, TheSecondFirstSceneLiftsItsMasksOneAfterAnother) {
     EXPECT_FALSE(IsOn("Door"));
     Wait(0.6);
     EXPECT_TRUE(IsOn("Door") && IsOn("Finger"));
+
+    // Played again, the page comes in covered again.
+    story->PlayStoryScene(1);
+    Wait(5.25);
+    EXPECT_EQ(alpha("Mask3"), 1);
+}
+
+TEST_F(StorySceneTest, TheSecondDoorOpeningZoomsInAndAReplayStartsFromTheWholePicture) {
+    MakeStory("", R"({"name": "Scene2", "active": false,
+        "components": [{"type": "Scene2Controller_2", "skel1": "@Door", "animOpen": "open", "animOpenIdle": "walk"}],
+        "children": [{"name": "Door", "scale": [1.5, 1.5],
+                      "components": [{"type": "WorldSkeleton", "skeleton": "actor.skeleton.json"}]}]})");
+    story->PlayStoryScene(2);
+    const engine::Transform& door = FindObject("Door")->transform();
+    Wait(1.6);
+    EXPECT_EQ(door.localScale().x, 1.5);
+    EXPECT_EQ(FindObject("Door")->GetComponent<engine::WorldSkeleton>()->current()->name(), "walk");
+    Wait(0.3);
+    EXPECT_GT(door.localScale().x, 1.5);
+
+    story->PlayStoryScene(2);
+    EXPECT_EQ(door.localScale().x, 1.5);
 }
 
 TEST_F(StorySceneTest, TheSecondVariantsGoOnWithoutTheirSkeletonsAndMasks) {

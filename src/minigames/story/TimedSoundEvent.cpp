@@ -1,4 +1,4 @@
-#include "minigames/story/StoryRecords.h"
+#include "minigames/story/TimedSoundEvent.h"
 
 #include "engine/assets/Fields.h"
 
@@ -12,13 +12,6 @@ void TimedSoundEvent::Describe(engine::Fields& fields) {
     fields("repeat", repeat);
     fields("repeatCount", repeatCount);
     fields("repeatInterval", repeatInterval);
-}
-
-void FingerHint::Describe(engine::Fields& fields) {
-    fields("tutorialFinger", finger);
-    fields("fingerBlinkSpeed", blinkSpeed);
-    fields("fingerScaleMin", scaleMin);
-    fields("fingerScaleMax", scaleMax);
 }
 
 }  // namespace game

@@ -1,4 +1,3 @@
-// The records that the story's scene controllers are set up with.
 #pragma once
 
 #include <string>
@@ -17,16 +16,6 @@ struct TimedSoundEvent {
     bool repeat = false;
     int repeatCount = 2;         ///< Plays after the first.
     float repeatInterval = 0.5;  ///< Seconds before each further play.
-
-    void Describe(engine::Fields& fields);
-};
-
-/// A finger that pulses over what is to be tapped.
-struct FingerHint {
-    Ref<engine::Object> finger;
-    float blinkSpeed = 2;  ///< Each half of a pulse, shrinking or growing, lasts 1 / this seconds.
-    float scaleMin = 0.75F;
-    float scaleMax = 1;
 
     void Describe(engine::Fields& fields);
 };
