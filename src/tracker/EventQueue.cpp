@@ -40,19 +40,25 @@ EventQueue::EventQueue(std::filesystem::path folder, DropCounters& counters)
 
 EventQueue::~EventQueue() { Dispose(); }
 
+bool EventQueue::LooksLikeDiskWriteFailure(const std::string& message) {
+    return Contains(message, {"database or disk is full", "disk i/o error", "no space left", "readonly database",
+                              "read-only file system", "permission denied", "out of space"});
+}
+
+bool EventQueue::LooksLikeCorruption(const std::string& message) {
+    return Contains(message,
+                    {"malformed", "not a database", "corrupt", "disk image is malformed", "file is encrypted"});
+}
+
 EventQueue::SqlFailure EventQueue::Classify(const std::exception& failure) {
     const std::string message = engine::text::ToLower(failure.what());
     if (message.find("not an error") != std::string::npos) {
         return SqlFailure::NoOp;
     }
-    if (Contains(message, {"database or disk is full", "disk i/o error", "no space left", "readonly database",
-                           "read-only file system", "permission denied", "out of space"})) {
+    if (LooksLikeDiskWriteFailure(message)) {
         return SqlFailure::DiskWrite;
     }
-    if (Contains(message, {"malformed", "not a database", "corrupt", "disk image is malformed", "file is encrypted"})) {
-        return SqlFailure::Corruption;
-    }
-    return SqlFailure::Other;
+    return LooksLikeCorruption(message) ? SqlFailure::Corruption : SqlFailure::Other;
 }
 
 bool EventQueue::TryOpenDbLocked() {
@@ -172,13 +178,21 @@ bool EventQueue::TryRecoverDbLocked() {
     Log::Info("[Tallyvane] DB recovery succeeded — fresh database created.");
     _dbInitialized = true;
     _dbAvailable = true;
+    _recoveryMarksOwed = true;
+    return true;
+}
+
+void EventQueue::SettleRecovery() {
+    // The first-open and session state take their own locks, which must never wait behind the database's.
+    if (!_recoveryMarksOwed.exchange(false)) {
+        return;
+    }
     try {
         TallyvaneAutoTracker::MarkFirstOpenNeedsReplay();
         SessionUtil::MarkAllPendingSessionStartsNonDurable();
     } catch (const std::exception&) {
         // The replays find what is owed from the preferences in any case.
     }
-    return true;
 }
 
 void EventQueue::MarkUnavailableLocked() {
@@ -229,6 +243,7 @@ bool EventQueue::InsertEvent(std::int64_t tsMillis, const std::string& eventName
             }
         }
     }
+    SettleRecovery();
     if (durable) {
         accepted = true;
         _lastDiskWriteFailureTimestamp = 0;
@@ -328,11 +343,16 @@ std::optional<std::vector<EventRow>> EventQueue::ReadRows(const char* sql, int l
 }
 
 std::optional<std::vector<EventRow>> EventQueue::ReadPriorityEvents(int limit) {
-    return ReadRows(SelectPriority, limit, "[Tallyvane] Error reading priority events: ");
+    std::optional<std::vector<EventRow>> rows =
+        ReadRows(SelectPriority, limit, "[Tallyvane] Error reading priority events: ");
+    SettleRecovery();
+    return rows;
 }
 
 std::optional<std::vector<EventRow>> EventQueue::ReadOldestEvents(int limit) {
-    return ReadRows(SelectOldest, limit, "[Tallyvane] Error reading events: ");
+    std::optional<std::vector<EventRow>> rows = ReadRows(SelectOldest, limit, "[Tallyvane] Error reading events: ");
+    SettleRecovery();
+    return rows;
 }
 
 int EventQueue::DeleteRowsByIds(const std::vector<std::int64_t>& ids) {
@@ -460,6 +480,7 @@ void EventQueue::EnforceDbCapsLocked() {
 }
 
 void EventQueue::TryResetCriticalReplayFlags() {
+    SettleRecovery();
     int expected = 1;
     if (!_pendingCriticalReplayReset.compare_exchange_strong(expected, 0)) {
         return;

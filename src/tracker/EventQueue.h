@@ -73,6 +73,10 @@ private:
     enum class SqlFailure { None, NoOp, DiskWrite, Corruption, Other };
     static SqlFailure Classify(const std::exception& failure);
 
+    /// Of a lower-cased message.
+    static bool LooksLikeDiskWriteFailure(const std::string& message);
+    static bool LooksLikeCorruption(const std::string& message);
+
     bool TryOpenDbLocked();
     void CloseConnectionLocked();
     bool TryRecoverDbLocked();
@@ -90,6 +94,9 @@ private:
     std::int64_t MeasureUsedBytesLocked();
     void RequestCriticalReplay() { _pendingCriticalReplayReset = 1; }
 
+    /// After a recovery, once the database's lock is released: first open and the session starts are owed again.
+    void SettleRecovery();
+
     DropCounters& _counters;
     std::filesystem::path _folder;
 
@@ -105,6 +112,7 @@ private:
     std::atomic<int> _pendingCriticalReplayReset = 0;
     std::atomic<std::int64_t> _lastCriticalReplayResetTimestamp = 0;
     int _insertsSinceCapCheck = 0;
+    std::atomic<bool> _recoveryMarksOwed = false;
 
     Lock _memQueueLock;
     std::vector<InMemoryEvent> _memoryQueue;

@@ -33,18 +33,19 @@ std::string StaticEventFieldsUtil::GetUserPseudoId() {
     }
 }
 
-void StaticEventFieldsUtil::SetUserPseudoId(const std::string& id) {
+bool StaticEventFieldsUtil::SetUserPseudoId(const std::string& id) {
     if (id.empty()) {
-        return;
+        return false;
     }
     try {
         IdCache& cache = Cache();
         const Guard guard(cache.idLock);
         cache.cachedUserPseudoId = id;
         Store().SetString(UserPseudoIdKey, id);
-        Store().Save();
+        return Store().Save();
     } catch (const std::exception& failure) {
         engine::Log::Error("Error in SetUserPseudoId: {}", failure.what());
+        return false;
     }
 }
 

@@ -12,8 +12,8 @@ public:
     /// The id, or the empty text when none was made yet.
     static std::string GetUserPseudoId();
 
-    /// Caches and saves it; an empty id is ignored.
-    static void SetUserPseudoId(const std::string& id);
+    /// Caches and saves it; an empty id is ignored. False when it could not be saved, though it is cached.
+    static bool SetUserPseudoId(const std::string& id);
 
     /// Loads the cache from the preferences when it is empty.
     static void PrimeCacheFromPrefs();

@@ -261,15 +261,23 @@ void TallyvaneTracker::CreateUserPseudoId() {
             StaticEventFieldsUtil::SetUserPseudoId(stored);
             return;
         }
-        const std::string id = "tv-" + NewGuid();
-        StaticEventFieldsUtil::SetUserPseudoId(id);
+        if (!StaticEventFieldsUtil::SetUserPseudoId("tv-" + NewGuid())) {
+            Log::Warning("[Tallyvane] Error saving user_pseudo_id: the preferences could not be written");
+        }
     } catch (const std::exception& failure) {
         Log::Error("[Tallyvane] Error in CreateUserPseudoId: {}", failure.what());
-        Swallowing([] {
+        try {
             std::random_device entropy;
             const int number = std::uniform_int_distribution<int>(100000, 999998)(entropy);
             StaticEventFieldsUtil::SetUserPseudoId(fmt::format("tv-fallback-{}-{}", NowMillis(), number));
-        });
+        } catch (const std::exception&) {
+            // The last resort counts ticks of a tenth of a microsecond since the year 1.
+            constexpr std::int64_t TicksAtUnixEpoch = 621355968000000000;
+            Swallowing([] {
+                StaticEventFieldsUtil::SetUserPseudoId(
+                    fmt::format("tv-emergency-{}", TicksAtUnixEpoch + NowMillis() * 10000));
+            });
+        }
     }
 }
 

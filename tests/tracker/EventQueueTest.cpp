@@ -1,6 +1,12 @@
 #include <fstream>
 
 #include <SQLiteCpp/Transaction.h>
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <signal.h>
+#include <sys/ioctl.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include "tracker/EventQueue.h"
 #include "tracker/TrackerTest.h"
@@ -17,6 +23,76 @@ protected:
         bytes.write(garbage.data(), static_cast<std::streamsize>(garbage.size()));
     }
 };
+
+/// Makes a file unchangeable, even for the superuser, until it is let go.
+class Immutable {
+public:
+    explicit Immutable(std::filesystem::path file) : _file(std::move(file)) { Set(true); }
+    ~Immutable() { Set(false); }
+    Immutable(const Immutable&) = delete;
+    Immutable& operator=(const Immutable&) = delete;
+
+    void Set(bool on) const {
+        const int descriptor = open(_file.c_str(), O_RDONLY);
+        ASSERT_GE(descriptor, 0);
+        int flags = 0;
+        ASSERT_EQ(ioctl(descriptor, FS_IOC_GETFLAGS, &flags), 0);
+        flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+        ASSERT_EQ(ioctl(descriptor, FS_IOC_SETFLAGS, &flags), 0);
+        close(descriptor);
+    }
+
+private:
+    std::filesystem::path _file;
+};
+
+TEST_F(EventQueueTest, AReadOnlyDatabaseSendsRecordsToMemoryAndWaitsBeforeTryingAgain) {
+    Start();
+    Flush();
+    TallyvaneTracker::Instance()->Dispose();
+    {
+        const Immutable locked(DatabaseFile());
+        TallyvaneTracker::Record("tap");
+        const int opens = log.Count("[Tallyvane] DB open failed");
+        const int inserts = log.Count("[Tallyvane] SQLite insert failed");
+        EXPECT_GE(opens + inserts, 1);
+        TallyvaneTracker::Record("tap");
+        EXPECT_EQ(log.Count("[Tallyvane] DB open failed") + log.Count("[Tallyvane] SQLite insert failed"),
+                  opens + inserts);
+        bool durable = true;
+        TallyvaneTracker::AutoRecord("session_start", 1773144000000, Value::object(), durable);
+        EXPECT_FALSE(durable);
+        EXPECT_GT(log.Count("[Tallyvane] DB open failed") + log.Count("[Tallyvane] SQLite insert failed"),
+                  opens + inserts);
+    }
+    server.SetHandler([](const test::ServedRequest&) { return test::ServerAnswer{.status = 503}; });
+    Wait(16);
+    TallyvaneTracker::Record("back");
+    EXPECT_THAT(StoredNames(), testing::IsSupersetOf({"tap", "tap", "session_start", "back"}));
+}
+
+TEST_F(EventQueueTest, AFullDiskKeepsRecordsInMemoryUntilThereIsRoomAgain) {
+    log.Allow("Cannot save");  // The preferences find the disk full too.
+    server.SetHandler([](const test::ServedRequest&) { return test::ServerAnswer{.status = 503}; });
+    Start();
+    Wait(1);
+    rlimit original{};
+    getrlimit(RLIMIT_FSIZE, &original);
+    signal(SIGXFSZ, SIG_IGN);
+    rlimit full = original;
+    full.rlim_cur = 1;  // Every file that grows finds the disk full.
+    setrlimit(RLIMIT_FSIZE, &full);
+    for (int i = 0; i < 20; ++i) {
+        TallyvaneTracker::Record("tap", Value{{"pad", std::string(8000, 'p')}});
+    }
+    setrlimit(RLIMIT_FSIZE, &original);
+    signal(SIGXFSZ, SIG_DFL);
+    EXPECT_TRUE(log.Has("[Tallyvane] SQLite insert failed for 'tap'"));
+    Wait(16);
+    TallyvaneTracker::Record("back");
+    const std::vector<std::string> names = StoredNames();
+    EXPECT_EQ(std::ranges::count(names, "tap"), 20);
+}
 
 TEST_F(EventQueueTest, AFileThatIsNoDatabaseIsReplacedAndTheCriticalEventsRecordedAgain) {
     data.Write(EventQueue::FileName, std::string(8192, 'g'));
