@@ -116,6 +116,8 @@ void MiniGameController::CleanupAll() {
     StopAllRoutines();
     CleanupStepsAndTemplates();
     CleanupEach(_lv102, _lv103Step, scratchCard);
+    _hatDrop = nullptr;  // These two have no clean-up of their own; they go with the container's children.
+    _animalFeed = nullptr;
     if (_lv86Step) {
         _lv86Step->Cleanup();  // It stays referenced until it is gone.
     }
