@@ -13,6 +13,7 @@
 #include "minigames/five_step/Step3FlowerArrangeStep.h"
 #include "minigames/five_step/Step5CardPickStep.h"
 #include "minigames/plate_rings/LV104Step.h"
+#include "minigames/slider_discs/LV106Step.h"
 #include "minigames/sliding_blocks/LV107Step.h"
 #include "shell/hud/UIManager.h"
 
@@ -76,6 +77,7 @@ void MiniGameController::StartRunner() {
     // clang-format off
     switch (_data->gameType) {
         case MiniGameType::LV104: RunLV104(); break;
+        case MiniGameType::LV106: RunLV106(); break;
         case MiniGameType::LV107: RunLV107(); break;
         case MiniGameType::LV111: RunLV111(); break;
         case MiniGameType::LV113: RunLV113(); break;
@@ -179,6 +181,10 @@ Routine MiniGameController::RunCutscene(CutsceneData cutscene, Callback onNextSt
 
 void MiniGameController::RunLV104() {
     Host(_lv104, "LV104Step", engine::Keep::World).Init(_data->lv104, *_worldParent);
+}
+
+void MiniGameController::RunLV106() {
+    Host(_lv106Step, "LV106Step", engine::Keep::World).Init(_data->lv106, *_worldParent);
 }
 
 void MiniGameController::RunLV107() {

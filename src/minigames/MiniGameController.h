@@ -17,6 +17,7 @@ struct MiniGameData;
 
 class BaseMiniGame;
 class LV104Step;
+class LV106Step;
 class LV107Step;
 class Step1TapSequenceStep;
 class Step3FlowerArrangeStep;
@@ -72,6 +73,7 @@ private:
 
     // The one-level games.
     void RunLV104();
+    void RunLV106();
     void RunLV107();
 
     // The games that are one template each.
@@ -91,6 +93,7 @@ private:
     Ref<Step5CardPickStep> _step5;
 
     Ref<LV104Step> _lv104;
+    Ref<LV106Step> _lv106Step;
     Ref<LV107Step> _lv107Step;
 
     // NOLINTBEGIN(readability-identifier-naming)

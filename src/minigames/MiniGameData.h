@@ -7,6 +7,7 @@
 #include "minigames/MiniGameType.h"
 #include "minigames/five_step/OriginalMiniGameConfig.h"
 #include "minigames/plate_rings/LV104Config.h"
+#include "minigames/slider_discs/LV106Config.h"
 #include "minigames/sliding_blocks/LV107Config.h"
 
 namespace game {
@@ -19,6 +20,7 @@ struct MiniGameData {
 
     OriginalMiniGameConfig original;
     LV104Config lv104;
+    LV106Config lv106;
     LV107Config lv107;
 
     // NOLINTBEGIN(readability-identifier-naming)
