@@ -98,6 +98,7 @@ Routine MiniGameController::Fade(float fromAlpha, float toAlpha, float duration)
 void MiniGameController::CleanupAll() {
     StopAllRoutines();
     CleanupStepsAndTemplates();
+    CleanupEach(_lv104, _lv106Step, _lv107Step);
     if (_worldParent) {
         for (const auto& child : std::views::reverse(_worldParent->children())) {
             child->Destroy();
