@@ -215,40 +215,42 @@ void PanelLoadingLevel::OpenRatePanel() {
 
 void PanelLoadingLevel::OnFlowerNextPressed() {
     _flowerNextButton->object().SetActive(false);
+    const int index = CurrentLevelIndex();
+    if (LevelManager::Registered() == nullptr || index == 0) {
+        _nextPressed = true;
+        return;
+    }
     const auto pressed = [self = Ref(this)](bool /*shown*/) {
         if (self) {
             self->_nextPressed = true;
         }
     };
-    const int index = CurrentLevelIndex();
-    if (LevelManager::Registered() == nullptr || index == 0) {
-        _nextPressed = true;
-    } else if (ActionHelper::IsNativeDisabled()) {
+    const RemoteConfig* remote = RemoteConfig::Existing();
+    const bool pacedByLevels =
+        !ActionHelper::IsNativeDisabled() && remote != nullptr && remote->allConfigData.IsInterWinByLevel;
+    if (!pacedByLevels) {
         ActionHelper::ShowInter(pressed, LocationRemoteInter::Win);
-    } else if (const RemoteConfig* remote = RemoteConfig::Existing();
-               remote != nullptr && remote->allConfigData.IsInterWinByLevel) {
-        AdsConfig* timers = AdsConfig::Existing();
-        if (!InterWinLevelTracker::ShouldShowInterOnWin(index)) {
-            if (timers != nullptr) {
-                timers->ResetInterTimer();
-            }
-            _nextPressed = true;
-            return;
-        }
-        if (timers != nullptr) {
-            timers->ForceReadyInter();
-        }
-        ActionHelper::ShowInter(
-            [pressed](bool shown) {
-                if (shown) {
-                    InterWinLevelTracker::ConfirmInterShown();
-                }
-                pressed(shown);
-            },
-            LocationRemoteInter::Win);
-    } else {
-        ActionHelper::ShowInter(pressed, LocationRemoteInter::Win);
+        return;
     }
+    AdsConfig* timers = AdsConfig::Existing();
+    if (!InterWinLevelTracker::ShouldShowInterOnWin(index)) {
+        if (timers != nullptr) {
+            timers->ResetInterTimer();
+        }
+        _nextPressed = true;
+        return;
+    }
+    if (timers != nullptr) {
+        timers->ForceReadyInter();
+    }
+    ActionHelper::ShowInter(
+        [pressed](bool shown) {
+            if (shown) {
+                InterWinLevelTracker::ConfirmInterShown();
+            }
+            pressed(shown);
+        },
+        LocationRemoteInter::Win);
 }
 
 engine::Routine PanelLoadingLevel::FadeRoutine(float from, float to, float duration) {

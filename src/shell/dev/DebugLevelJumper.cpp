@@ -244,30 +244,30 @@ void DebugLevelJumper::OnGui(engine::DebugGui& gui) {
     const PanelLayout layout = LayoutFor({_virtualW, _virtualH}, _expanded);
 
     gui.tint = Color{1, 1, 1, 0};  // Unseen, and still pressable.
-    if (gui.Button(layout.corner, _visible ? "✕" : "🐛", _styles.buttonSmall)) {
+    if (gui.Button(layout.corner, _visible ? "✕" : "🐛", _styleBtnSmall)) {
         _visible = !_visible;
     }
     gui.tint = Color{1, 1, 1, 1};
     if (_visible) {
-        gui.Box(layout.panel, _styles.panel);
+        gui.Box(layout.panel, _stylePanel);
         DrawPanel(gui, layout);
     }
 }
 
 void DebugLevelJumper::DrawPanel(engine::DebugGui& gui, const PanelLayout& layout) {
-    gui.Box(layout.header, _styles.header);
-    gui.Label(layout.header.Inset(PAD, 0), "🎮  DEBUG JUMPER", _styles.labelBold);
-    if (gui.Button(layout.collapse, _expanded ? "▲" : "▼", _styles.buttonSmall)) {
+    const LevelManager* levels = LevelManager::Registered();
+    _cachedLevel = levels != nullptr ? levels->CurrentLevel() : nullptr;
+    gui.Box(layout.header, _styleHeader);
+    gui.Label(layout.header.Inset(PAD, 0), "🎮  DEBUG JUMPER", _styleLabelBold);
+    if (gui.Button(layout.collapse, _expanded ? "▲" : "▼", _styleBtnSmall)) {
         _expanded = !_expanded;
     }
     if (!_expanded) {
         return;
     }
-    const LevelManager* levels = LevelManager::Registered();
-    const LevelDataSO* level = levels != nullptr ? levels->CurrentLevel().get() : nullptr;
     const int index = levels != nullptr ? levels->CurrentLevelIndex() : 0;
     DrawInfoRow(gui, layout.infoRows[0], "HIỆN TẠI",
-                level != nullptr ? fmt::format("#{}", level->levelID) : "— chưa tải —", InfoLabelWidth);
+                _cachedLevel ? fmt::format("#{}", _cachedLevel->levelID) : "— chưa tải —", InfoLabelWidth);
     DrawInfoRow(gui, layout.infoRows[1], "INDEX",
                 fmt::format("{} / {}", index, levels != nullptr ? levels->TotalLevels() - 1 : -1), InfoLabelWidth);
     DrawInfoRow(gui, layout.infoRows[2], "TIẾP?", LevelManager::HasNextLevel() ? "✓ Có" : "✗ Hết", InfoLabelWidth);
@@ -277,37 +277,37 @@ void DebugLevelJumper::DrawPanel(engine::DebugGui& gui, const PanelLayout& layou
                                bool enabled = true) {
         return gui.Button(area.Inset(ButtonMargin, ButtonMargin / 2), text, style, enabled);
     };
-    if (button(layout.hideUI, _isUIHidden ? "👁  HIỆN UI GAME" : "🙈  ẨN UI GAME", _styles.button)) {
+    if (button(layout.hideUI, _isUIHidden ? "👁  HIỆN UI GAME" : "🙈  ẨN UI GAME", _styleBtn)) {
         FlipGameUI();
     }
-    if (button(layout.previous, "◀  PREV", _styles.button, index > 0)) {
+    if (button(layout.previous, "◀  PREV", _styleBtn, index > 0)) {
         GoToPrevious();
     }
-    if (button(layout.next, "NEXT  ▶", _styles.button)) {
+    if (button(layout.next, "NEXT  ▶", _styleBtn)) {
         GoToNext();
     }
-    gui.Label(layout.jumpLabel, "NHẢY ĐẾN INDEX:", _styles.label);
-    gui.TextField(layout.jumpInput.Inset(ButtonMargin, ButtonMargin / 2), _jumpInput, 4, _styles.input);
-    if (button(layout.go, "GO →", _styles.buttonAccent)) {
+    gui.Label(layout.jumpLabel, "NHẢY ĐẾN INDEX:", _styleLabel);
+    gui.TextField(layout.jumpInput.Inset(ButtonMargin, ButtonMargin / 2), _jumpInput, 4, _styleInput);
+    if (button(layout.go, "GO →", _styleBtnAccent)) {
         JumpToTypedLevel();
     }
     DrawDivider(gui, layout.dividers[1]);
-    if (button(layout.restart, "🔄  RESTART", _styles.button)) {
+    if (button(layout.restart, "🔄  RESTART", _styleBtn)) {
         Restart();
     }
-    if (button(layout.forceWin, "🏆  FORCE WIN", _styles.buttonAccent)) {
+    if (button(layout.forceWin, "🏆  FORCE WIN", _styleBtnAccent)) {
         ForceWin();
     }
     if (!_statusMsg.empty()) {
-        gui.Label(layout.status, _statusMsg, _styles.status);
+        gui.Label(layout.status, _statusMsg, _styleStatus);
     }
 }
 
 void DebugLevelJumper::DrawInfoRow(engine::DebugGui& gui, const engine::GuiArea& row, std::string_view label,
                                    std::string_view value, float labelWidth) const {
     engine::GuiArea rest = row;
-    gui.Label(rest.CutLeft(labelWidth), label, _styles.label);
-    gui.Label(rest, value, _styles.labelBold);
+    gui.Label(rest.CutLeft(labelWidth), label, _styleLabel);
+    gui.Label(rest, value, _styleLabelBold);
 }
 
 void DebugLevelJumper::DrawDivider(engine::DebugGui& gui, const engine::GuiArea& area) const {
@@ -332,38 +332,38 @@ void DebugLevelJumper::BuildStyles() {
     _texDivider = Plain({1, 1, 1, 1}, "debug divider");
 
     const Color white{1, 1, 1, 1};
-    _styles.panel = {.normal = _texBgDark};
-    _styles.header = {.normal = _texBgHeader, .padding = {32, 24}};
-    _styles.button = {.normal = _texBgBtn,
-                      .hover = _texBgBtnHov,
-                      .active = _texBgAccent,
-                      .fontSize = 52,
-                      .textColor = white,
-                      .bold = true,
-                      .centered = true,
-                      .padding = {16, 12}};
-    _styles.buttonAccent = Restyled(_styles.button, _texBgAccent, _texBgAccHov, _texBgBtn);
-    _styles.buttonDanger = Restyled(_styles.button, _texBgDanger, _texBgDanHov, _texBgBtn);
-    _styles.buttonSmall = _styles.button;
-    _styles.buttonSmall.fontSize = 40;
-    _styles.buttonSmall.padding = {8, 8};
-    _styles.label = {.fontSize = 44, .textColor = {0.6F, 0.7F, 0.82F, 1}, .padding = {4, 2}};
-    _styles.labelBold = _styles.label;
-    _styles.labelBold.bold = true;
-    _styles.labelBold.fontSize = 46;
-    _styles.labelBold.textColor = white;
-    _styles.status = _styles.label;
-    _styles.status.italic = true;
-    _styles.status.centered = true;
-    _styles.status.textColor = {0.2F, 0.9F, 0.6F, 1};
-    _styles.input = {.normal = _texBgInput,
-                     .hover = _texBgInputFoc,
-                     .active = _texBgInputFoc,
-                     .fontSize = 60,
-                     .textColor = white,
-                     .bold = true,
-                     .centered = true,
-                     .padding = {16, 16}};
+    _stylePanel = {.normal = _texBgDark};
+    _styleHeader = {.normal = _texBgHeader, .padding = {32, 24}};
+    _styleBtn = {.normal = _texBgBtn,
+                 .hover = _texBgBtnHov,
+                 .active = _texBgAccent,
+                 .fontSize = 52,
+                 .textColor = white,
+                 .bold = true,
+                 .centered = true,
+                 .padding = {16, 12}};
+    _styleBtnAccent = Restyled(_styleBtn, _texBgAccent, _texBgAccHov, _texBgBtn);
+    _styleBtnDanger = Restyled(_styleBtn, _texBgDanger, _texBgDanHov, _texBgBtn);
+    _styleBtnSmall = _styleBtn;
+    _styleBtnSmall.fontSize = 40;
+    _styleBtnSmall.padding = {8, 8};
+    _styleLabel = {.fontSize = 44, .textColor = {0.6F, 0.7F, 0.82F, 1}, .padding = {4, 2}};
+    _styleLabelBold = _styleLabel;
+    _styleLabelBold.bold = true;
+    _styleLabelBold.fontSize = 46;
+    _styleLabelBold.textColor = white;
+    _styleStatus = _styleLabel;
+    _styleStatus.italic = true;
+    _styleStatus.centered = true;
+    _styleStatus.textColor = {0.2F, 0.9F, 0.6F, 1};
+    _styleInput = {.normal = _texBgInput,
+                   .hover = _texBgInputFoc,
+                   .active = _texBgInputFoc,
+                   .fontSize = 60,
+                   .textColor = white,
+                   .bold = true,
+                   .centered = true,
+                   .padding = {16, 16}};
     _stylesBuilt = true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,9 @@ class DebugGui;
 }
 
 namespace game {
+
+struct LevelDataSO;
+using LevelRef = std::shared_ptr<const LevelDataSO>;
 
 /// The tester's level panel, drawn over the game with the debug GUI: step, jump, restart, force a win. It works only
 /// in debug mode, or when the remote configuration names this version of the app. When that was not so from its first
@@ -62,19 +66,6 @@ protected:
     void OnDestroyed() override;
 
 private:
-    struct Styles {
-        engine::GuiStyle panel;
-        engine::GuiStyle header;
-        engine::GuiStyle button;
-        engine::GuiStyle buttonAccent;
-        engine::GuiStyle buttonDanger;
-        engine::GuiStyle buttonSmall;
-        engine::GuiStyle label;
-        engine::GuiStyle labelBold;
-        engine::GuiStyle status;
-        engine::GuiStyle input;
-    };
-
     void OnGui(engine::DebugGui& gui);
     void DrawPanel(engine::DebugGui& gui, const PanelLayout& layout);
     void DrawInfoRow(engine::DebugGui& gui, const engine::GuiArea& row, std::string_view label, std::string_view value,
@@ -116,6 +107,7 @@ private:
     std::string _jumpInput;
     std::string _statusMsg;
     float _statusTimer = 0;
+    LevelRef _cachedLevel;  ///< The level that the panel last showed.
     float _scale = 1;
     float _virtualW = 0;
     float _virtualH = 0;
@@ -132,7 +124,16 @@ private:
     engine::TextureRef _texBgInput;
     engine::TextureRef _texBgInputFoc;
     engine::TextureRef _texDivider;
-    Styles _styles;
+    engine::GuiStyle _stylePanel;
+    engine::GuiStyle _styleHeader;
+    engine::GuiStyle _styleBtn;
+    engine::GuiStyle _styleBtnAccent;
+    engine::GuiStyle _styleBtnDanger;  ///< Kept for buttons that destroy something.
+    engine::GuiStyle _styleBtnSmall;
+    engine::GuiStyle _styleLabel;
+    engine::GuiStyle _styleLabelBold;
+    engine::GuiStyle _styleStatus;
+    engine::GuiStyle _styleInput;
     bool _stylesBuilt = false;
 };
 
