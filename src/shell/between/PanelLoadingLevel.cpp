@@ -157,12 +157,13 @@ engine::Routine PanelLoadingLevel::Routine(Callback onComplete, bool hasConditio
         }
         co_await ShowNextButtonRoutine(0);
     } else {
-        bool flowerDone = false;
+        // Shared with the plant, whose progress may outlive this routine.
+        const auto flowerFlag = std::make_shared<bool>(false);
+        const bool& flowerDone = *flowerFlag;
         const int levelID = CurrentLevelIndex();
         Log::Info("[PanelLoading] ShowProgress với levelID={}", levelID);
         const bool last = _flowerProgress->IsLastBudOfTheme(levelID);
-        // The flag lives in this frame, which outlives the progress: the screen resets the plant before it ends.
-        _flowerProgress->ShowProgress(levelID, object(), [&flowerDone] { flowerDone = true; });
+        _flowerProgress->ShowProgress(levelID, object(), [flowerFlag] { *flowerFlag = true; });
         const bool shouldShowRate = _panelRate && RatePopupController::ShouldShow(CurrentLevelIndex());
         if (!last) {
             if (shouldShowRate) {
