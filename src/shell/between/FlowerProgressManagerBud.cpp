@@ -59,6 +59,7 @@ Routine FlowerProgressManager::PlayBudConfig(const BudAnimationConfig* config, b
         co_await PlayOrdinaryBud(run);
     }
     if (!_aborted) {
+        SetSkeletonVisible(true);  // Also after a last step that holds nothing but its loop.
         Call(onComplete);
     }
 }
@@ -70,6 +71,7 @@ Routine FlowerProgressManager::PlayAndWait(BudRun& run, std::string name, bool u
         Log::Warning("[PlayBudConfig] {} si={} ai={} — ABORT after PlayAnimWithMix", path, si, ai);
         co_return;
     }
+    SetSkeletonVisible(true);  // A step's own skeleton comes in hidden.
     const bool ordinary = path == OrdinaryPath;
     if (ordinary) {
         Log::Info("[PlayBudConfig] {} si={} ai={} — after PlayAnimWithMix, current={}, gen={}", path, si, ai,
