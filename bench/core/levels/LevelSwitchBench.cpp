@@ -148,7 +148,13 @@ void LevelSwitch(benchmark::State& state) {
     state.counters["device_ms"] = game.worstDeviceMilliseconds();
     state.counters["limit_ms"] = LimitMilliseconds;
 }
-BENCHMARK(LevelSwitch)->Name("Level/Switch")->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(Switches);
+// Its figure is the worst frame of all the switches, which a mean over repetitions would hide.
+BENCHMARK(LevelSwitch)
+    ->Name("Level/Switch")
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(Switches)
+    ->Repetitions(1);
 
 const Limit limit("Level/Switch", fmt::format("worst frame <= {} ms", LimitMilliseconds), [](const Results& results) {
     const auto mean = results.Milliseconds("Level/Switch");
