@@ -410,6 +410,20 @@ std::int64_t EventQueue::CountRowsLocked() {
     }
 }
 
+std::int64_t EventQueue::SpanOfIdsLocked() {
+    try {
+        // Each alone, so that SQLite looks only at the ends of the table.
+        SQLite::Statement highest(*_cachedConnection, "SELECT MAX(id) FROM tallyvane_events");
+        SQLite::Statement lowest(*_cachedConnection, "SELECT MIN(id) FROM tallyvane_events");
+        if (!highest.executeStep() || !lowest.executeStep() || highest.getColumn(0).isNull()) {
+            return 0;
+        }
+        return highest.getColumn(0).getInt64() - lowest.getColumn(0).getInt64() + 1;
+    } catch (const std::exception&) {
+        return RowCap + 1;  // Let the count decide.
+    }
+}
+
 std::int64_t EventQueue::MeasureUsedBytesLocked() {
     try {
         const auto pragma = [this](const char* sql) {
@@ -449,7 +463,7 @@ void EventQueue::EnforceDbCapsLocked() {
     if (!_cachedConnection) {
         return;
     }
-    for (int round = 0; round < CapRoundsPerCheck; ++round) {
+    for (int round = 0; round < CapRoundsPerCheck && SpanOfIdsLocked() > RowCap; ++round) {
         const std::int64_t count = CountRowsLocked();
         if (count <= RowCap) {
             break;

@@ -91,6 +91,9 @@ private:
     int DeleteOldestForCapLocked(int limit);
     int DeleteByClauseLocked(const std::string& filter, int limit);
     std::int64_t CountRowsLocked();
+
+    /// At least the number of rows, found without reading them all: ids only grow.
+    std::int64_t SpanOfIdsLocked();
     std::int64_t MeasureUsedBytesLocked();
     void RequestCriticalReplay() { _pendingCriticalReplayReset = 1; }
 
