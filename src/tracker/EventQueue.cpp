@@ -92,6 +92,7 @@ bool EventQueue::TryOpenDbLocked() {
             }
         }
         _insert = std::make_unique<SQLite::Statement>(*_cachedConnection, InsertRow);
+        _priorityRowsAbsent = false;
         return true;
     } catch (const std::exception& failure) {
         Log::Warning("[Tallyvane] DB open failed: {}", failure.what());
@@ -203,6 +204,9 @@ void EventQueue::MarkUnavailableLocked() {
 }
 
 bool EventQueue::InsertRowLocked(std::int64_t tsMillis, const std::string& eventName, const std::string& payloadJson) {
+    if (PriorityLevel(eventName) > 0) {
+        _priorityRowsAbsent = false;
+    }
     _insert->reset();
     _insert->bind(1, static_cast<std::int64_t>(tsMillis));
     _insert->bind(2, eventName);
@@ -343,8 +347,16 @@ std::optional<std::vector<EventRow>> EventQueue::ReadRows(const char* sql, int l
 }
 
 std::optional<std::vector<EventRow>> EventQueue::ReadPriorityEvents(int limit) {
-    std::optional<std::vector<EventRow>> rows =
-        ReadRows(SelectPriority, limit, "[Tallyvane] Error reading priority events: ");
+    std::optional<std::vector<EventRow>> rows;
+    {
+        const Guard guard(_dbLock);
+        // The query reads the whole table, so it is skipped while it is known to find nothing.
+        if (_dbAvailable && _cachedConnection && _priorityRowsAbsent) {
+            return std::vector<EventRow>{};
+        }
+        rows = ReadRows(SelectPriority, limit, "[Tallyvane] Error reading priority events: ");
+        _priorityRowsAbsent = rows && rows->empty();
+    }
     SettleRecovery();
     return rows;
 }

@@ -116,6 +116,7 @@ private:
     std::atomic<std::int64_t> _lastCriticalReplayResetTimestamp = 0;
     int _insertsSinceCapCheck = 0;
     std::atomic<bool> _recoveryMarksOwed = false;
+    bool _priorityRowsAbsent = false;  ///< The last priority read found none, and none was written since.
 
     Lock _memQueueLock;
     std::vector<InMemoryEvent> _memoryQueue;
