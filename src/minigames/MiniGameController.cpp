@@ -1,7 +1,5 @@
 #include "minigames/MiniGameController.h"
 
-#include <ranges>
-
 #include "core/events/GameEventBus.h"
 #include "engine/particles/ParticleEmitter.h"
 #include "engine/physics/CircleCollider.h"
@@ -21,6 +19,7 @@
 #include "minigames/flip_cards/LV102FlipCardStep.h"
 #include "minigames/hat_drop/HatDropController.h"
 #include "minigames/magic_wand/LV79MagicWandStep.h"
+#include "minigames/plate_rings/LV104Step.h"
 #include "minigames/rabbit_journey/LV103Step.h"
 #include "minigames/scratch_card/BrushDraggable.h"
 #include "minigames/scratch_card/ScratchCard.h"
@@ -95,6 +94,7 @@ void MiniGameController::StartRunner() {
         case MiniGameType::LV79: RunMagicWand(); break;
         case MiniGameType::LV80: RunLV80(); break;
         case MiniGameType::LV81: RunAnimalFeed(); break;
+        case MiniGameType::LV104: RunLV104(); break;
         case MiniGameType::LV107: RunLV107(); break;
         case MiniGameType::LV111: RunLV111(); break;
         case MiniGameType::LV113: RunLV113(); break;
@@ -120,8 +120,10 @@ void MiniGameController::CleanupAll() {
         _lv86Step->Cleanup();  // It stays referenced until it is gone.
     }
     if (_worldParent) {
-        for (const auto& child : std::views::reverse(_worldParent->children())) {
-            child->Destroy();
+        // Back to front with plain iterators, since clang cannot compile GCC 12's reversed views.
+        const auto& children = _worldParent->children();
+        for (auto child = children.rbegin(); child != children.rend(); ++child) {
+            (*child)->Destroy();
         }
     }
 }
@@ -187,7 +189,7 @@ Routine MiniGameController::CutAwayFrom(Ref<Step> step, CutsceneData cutscene) {
         }
         raise();
     }));
-    co_await triggered;
+    co_await triggered;  // NOLINT(bugprone-use-after-move): clang-tidy 14 misreads routines.
 }
 
 Routine MiniGameController::RunCutscene(CutsceneData cutscene, Callback onNextStepTrigger) {
@@ -267,6 +269,10 @@ void MiniGameController::RunLV80() {
 
 void MiniGameController::RunAnimalFeed() {
     Host(_animalFeed, "AnimalFeedController", engine::Keep::World).StartGame(_data->lv81);
+}
+
+void MiniGameController::RunLV104() {
+    Host(_lv104, "LV104Step", engine::Keep::World).Init(_data->lv104, *_worldParent);
 }
 
 void MiniGameController::RunLV107() {

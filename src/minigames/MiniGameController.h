@@ -24,6 +24,7 @@ class ScratchCard;
 class HatDropController;
 class LV79MagicWandStep;
 class LV80Step;
+class LV104Step;
 class LV107Step;
 class Step1TapSequenceStep;
 class Step3FlowerArrangeStep;
@@ -87,6 +88,7 @@ private:
     void RunMagicWand();
     void RunLV80();
     void RunAnimalFeed();
+    void RunLV104();
     void RunLV107();
 
     // The games that are one template each.
@@ -114,6 +116,7 @@ private:
     Ref<LV79MagicWandStep> _lv79;
     Ref<LV80Step> _lv80;
     Ref<AnimalFeedController> _animalFeed;
+    Ref<LV104Step> _lv104;
     Ref<LV107Step> _lv107Step;
 
     // NOLINTBEGIN(readability-identifier-naming)

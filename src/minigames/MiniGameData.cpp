@@ -24,6 +24,7 @@ void MiniGameData::Describe(engine::Fields& fields) {
     fields("lv79", lv79);
     fields("lv80", lv80);
     fields("lv81", lv81);
+    fields("lv104", lv104);
     fields("lv107", lv107);
     fields("lvl111_MiniGame", lvl111_MiniGame);
     fields("lvl113_MiniGame", lvl113_MiniGame);
@@ -47,6 +48,7 @@ std::vector<std::string> MiniGameData::FindProblems() const {
         case MiniGameType::LV79: lv79.Check(problems); break;
         case MiniGameType::LV80: lv80.Check(problems); break;
         case MiniGameType::LV81: lv81.Check(problems); break;
+        case MiniGameType::LV104: lv104.Check(problems); break;
         case MiniGameType::LV107: lv107.Check(problems); break;
         case MiniGameType::LV111: CheckTemplate(lvl111_MiniGame, problems); break;
         case MiniGameType::LV113: CheckTemplate(lvl113_MiniGame, problems); break;

@@ -12,6 +12,7 @@
 #include "minigames/flip_cards/LV102Config.h"
 #include "minigames/hat_drop/HatDropConfig.h"
 #include "minigames/magic_wand/LV79Config.h"
+#include "minigames/plate_rings/LV104Config.h"
 #include "minigames/rabbit_journey/LV103Config.h"
 #include "minigames/scratch_card/LVBongDaConfig.h"
 #include "minigames/sliding_blocks/LV107Config.h"
@@ -32,6 +33,7 @@ struct MiniGameData {
     LV79Config lv79;
     LV80Data::LV80Config lv80;
     AnimalFeedConfig lv81;
+    LV104Config lv104;
     LV107Config lv107;
 
     // NOLINTBEGIN(readability-identifier-naming)

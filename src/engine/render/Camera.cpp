@@ -53,19 +53,19 @@ void Camera::Describe(Fields& fields) {
 }
 
 float Camera::aspect() {
-    const Vec2 screen = CurrentWorld().screenSize();
-    return screen.x / screen.y;
+    const Vec2 area = CurrentWorld().gameArea().size();
+    return area.x / area.y;
 }
 
-Rect Camera::view() const { return ScreenToWorld().Bounds({Vec2(0), CurrentWorld().screenSize()}); }
+Rect Camera::view() const { return ScreenToWorld().Bounds(CurrentWorld().gameArea()); }
 
 Affine Camera::WorldToScreen() const { return ScreenToWorld().Inverse(); }
 
 Affine Camera::ScreenToWorld() const {
-    const Vec2 screen = CurrentWorld().screenSize();
-    const Vec2 unitsPerPixel(2 * orthographicSize / screen.y);
+    const Rect area = CurrentWorld().gameArea();
+    const Vec2 unitsPerPixel(2 * orthographicSize / area.size().y);
     return Affine::From(Vec2(transform().position()), transform().rotation(), unitsPerPixel) *
-           Affine{.origin = -screen / 2.0F};
+           Affine{.origin = -area.center()};
 }
 
 }  // namespace engine

@@ -6,8 +6,8 @@
 
 namespace engine {
 
-/// An orthographic view of the world that fills the screen, centred on its object. Of those that are active and
-/// enabled, the one with the greatest `depth` is seen, and among equals the newest.
+/// An orthographic view of the world that fills the game area of the screen, centred on its object. Of those that are
+/// active and enabled, the one with the greatest `depth` is seen, and among equals the newest.
 class Camera : public Component {
 public:
     /// The first enabled camera on an active object tagged "MainCamera"; none when there is none.
@@ -23,7 +23,7 @@ public:
     float depth = 0;
     LayerMask cullingMask = LayerMask::Everything();
 
-    /// Width over height.
+    /// Width over height, of the game area.
     [[nodiscard]] static float aspect();
 
     /// The box around what it sees of the world.

@@ -1,5 +1,6 @@
 #include "engine/render/Image.h"
 
+#include <cmath>
 #include <fstream>
 
 #include <SDL_image.h>
@@ -12,7 +13,7 @@ namespace {
 
 using Surface = SdlPointer<SDL_Surface, SDL_FreeSurface>;
 
-std::uint8_t ToByte(float channel) { return static_cast<std::uint8_t>(Clamp01(channel) * 255 + 0.5F); }
+std::uint8_t ToByte(float channel) { return static_cast<std::uint8_t>(std::lround(Clamp01(channel) * 255)); }
 
 /// A surface over the image's own memory.
 Surface SurfaceOver(Image& image) {

@@ -124,6 +124,18 @@ void World::Resize(Vec2 screenSize) {
     }
 }
 
+void World::SetReservedBottom(float pixels) {
+    const float reserved = std::clamp(pixels, 0.0F, _options.screenSize.y / 2);
+    if (std::exchange(_reservedBottom, reserved) != reserved) {
+        Guarded([this] { OnResized.Raise(); });
+    }
+}
+
+Rect World::gameArea() const {
+    const float reserved = std::min(_reservedBottom, _options.screenSize.y / 2);
+    return {Vec2(0, reserved), _options.screenSize};
+}
+
 std::size_t World::NextSlot() {
     static std::atomic<std::size_t> count = 0;
     return count++;

@@ -61,6 +61,14 @@ public:
     /// In pixels. Screen points have their origin at the bottom left.
     [[nodiscard]] Vec2 screenSize() const { return _options.screenSize; }
     void Resize(Vec2 screenSize);
+
+    /// Pixels along the bottom edge that something over the game takes, such as a banner ad. The cameras and the
+    /// game's canvases keep to the rest, the game area.
+    [[nodiscard]] float reservedBottom() const { return _reservedBottom; }
+    void SetReservedBottom(float pixels);
+    [[nodiscard]] Rect gameArea() const;
+
+    /// After the screen or the game area has changed.
     Event<> OnResized;
 
     /// Frames a second that the host aims for.
@@ -134,6 +142,7 @@ private:
     std::vector<void*> _slots;
     std::vector<Owned> _owned;  ///< In the order of making.
     std::vector<System*> _systems;
+    float _reservedBottom = 0;
     bool _paused = false;
     bool _focused = true;
     bool _quitRequested = false;

@@ -59,6 +59,7 @@ private:
 std::vector<float> FadingSwings(float seconds, int vibrato) {
     const int legs = std::max(2, static_cast<int>(static_cast<float>(vibrato) * seconds));
     std::vector<float> strengths;
+    strengths.reserve(static_cast<std::size_t>(legs - 1));
     for (int i = 0; i < legs - 1; ++i) {
         strengths.push_back(1 - static_cast<float>(i) / static_cast<float>(legs));
     }

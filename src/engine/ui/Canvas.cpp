@@ -15,6 +15,7 @@ const auto registered = ComponentType<Canvas>("Canvas");
 void Canvas::Describe(Fields& fields) {
     fields("sortingOrder", sortingOrder);
     fields("overrideSorting", overrideSorting);
+    fields("coversReservedBottom", coversReservedBottom);
 }
 
 void Canvas::Affect(UiState& state) const {
@@ -25,19 +26,25 @@ void Canvas::Affect(UiState& state) const {
 }
 
 float Canvas::scaleFactor() const {
-    const auto* scaler = root().object().GetComponent<CanvasScaler>();
-    return scaler != nullptr ? scaler->ScaleFor(CurrentWorld().screenSize()) : 1;
+    const Canvas& outermost = root();
+    const auto* scaler = outermost.object().GetComponent<CanvasScaler>();
+    return scaler != nullptr ? scaler->ScaleFor(outermost.Covered().size()) : 1;
+}
+
+Rect Canvas::Covered() const {
+    World& world = CurrentWorld();
+    return coversReservedBottom ? Rect{Vec2(0), world.screenSize()} : world.gameArea();
 }
 
 void Canvas::FitScreen() {
     if (!IsRoot()) {
         return;
     }
-    const Vec2 screen = CurrentWorld().screenSize();
+    const Rect covered = Covered();
     const float scale = scaleFactor();
-    rectTransform().SetSize(screen / scale);
+    rectTransform().SetSize(covered.size() / scale);
     transform().SetLocalScale(scale);
-    transform().SetPosition(screen * rectTransform().pivot());
+    transform().SetPosition(covered.min + covered.size() * rectTransform().pivot());
 }
 
 void Canvas::ForceLayout() { TheUi().OnLayout.Raise(); }

@@ -12,6 +12,9 @@ public:
     int sortingOrder = 0;
     bool overrideSorting = false;
 
+    /// An outermost canvas covers the game area, or with this the whole screen, the reserved bottom included.
+    bool coversReservedBottom = false;
+
     void Describe(Fields& fields) override;
     void Affect(UiState& state) const override;
 
@@ -20,7 +23,7 @@ public:
     /// Screen pixels to a canvas unit: 1, unless the outermost canvas has a `CanvasScaler`.
     [[nodiscard]] float scaleFactor() const;
 
-    /// Lays an outermost canvas over the screen as it is now.
+    /// Lays an outermost canvas over the screen, or its game area, as it is now.
     void FitScreen();
 
     /// Lays out every canvas now instead of at the end of the frame.
@@ -32,6 +35,7 @@ protected:
 
 private:
     [[nodiscard]] const Canvas& root() const;
+    [[nodiscard]] Rect Covered() const;
 };
 
 }  // namespace engine

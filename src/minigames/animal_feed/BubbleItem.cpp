@@ -9,6 +9,7 @@
 #include "minigames/common/Placing.h"
 #include "minigames/hat_drop/DraggableItem.h"
 #include "minigames/hat_drop/HatDropConfig.h"
+#include "services/ads/ActionHelper.h"
 
 namespace game {
 namespace {
@@ -35,7 +36,7 @@ engine::SpriteRenderer& BubbleItem::CreateChild(std::string name, const engine::
     renderer.transform().SetLocalPosition(Vec3(offset, 0));
     renderer.sprite = sprite;
     renderer.sortingOrder = sortingOrder;
-    ApplySpriteScale(renderer.transform(), &renderer, size);
+    ActionHelper::ApplySize(renderer.transform(), &renderer, size);
     return renderer;
 }
 

@@ -8,14 +8,14 @@ void CompletionPictures::Place(engine::Object& parent, const std::vector<Sliding
                                const std::string& name) {
     _records = records;
     for (const SlidingPicture& record : _records) {
-        _renderers.emplace_back(&PlaceUnseen(parent, record, name));
-        _startPositions.push_back(record.WorldPosition());
+        _completionRenderers.emplace_back(&PlaceUnseen(parent, record, name));
+        _completionStartPos.push_back(record.WorldPosition());
     }
 }
 
 Routine CompletionPictures::FadeInAll(engine::Component& host, float seconds) {
     std::vector<engine::RoutineHandle> running;
-    for (std::size_t i = 0; i < _renderers.size(); ++i) {
+    for (std::size_t i = 0; i < _completionRenderers.size(); ++i) {
         running.push_back(host.StartRoutine(FadeInOne(i, seconds)));
     }
     for (const engine::RoutineHandle& each : running) {
@@ -24,7 +24,7 @@ Routine CompletionPictures::FadeInAll(engine::Component& host, float seconds) {
 }
 
 Routine CompletionPictures::FadeInOne(std::size_t index, float seconds) {
-    return FadeInAndSlide(_renderers[index], _startPositions[index], _records[index].TargetPosition(),
+    return FadeInAndSlide(_completionRenderers[index], _completionStartPos[index], _records[index].TargetPosition(),
                           _records[index].fadeDelay, seconds);
 }
 

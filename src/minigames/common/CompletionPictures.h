@@ -25,8 +25,8 @@ public:
 
 private:
     std::vector<SlidingPicture> _records;
-    std::vector<Ref<engine::SpriteRenderer>> _renderers;
-    std::vector<Vec3> _startPositions;
+    std::vector<Ref<engine::SpriteRenderer>> _completionRenderers;
+    std::vector<Vec3> _completionStartPos;
 };
 
 }  // namespace game

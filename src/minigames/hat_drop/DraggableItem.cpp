@@ -4,6 +4,7 @@
 #include "engine/scene/Input.h"
 #include "minigames/common/Placing.h"
 #include "minigames/hat_drop/HatDropConfig.h"
+#include "services/ads/ActionHelper.h"
 
 namespace game {
 namespace {
@@ -27,7 +28,7 @@ void DraggableItem::Init(const HatItemData& data, Vec2 spawnPosition, float fall
     _itemID = data.itemID;
     _sr->sprite = data.sprite;
     _sr->sortingOrder = data.sortOrder;
-    ApplySpriteScale(transform(), _sr.get(), data.size);
+    ActionHelper::ApplySize(transform(), _sr.get(), data.size);
     SetAlpha(0);
 }
 

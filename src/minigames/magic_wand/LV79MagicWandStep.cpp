@@ -8,6 +8,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "gameplay/input/TapReceiver.h"
 #include "minigames/common/Placing.h"
+#include "services/ads/ActionHelper.h"
 
 namespace game {
 namespace {
@@ -82,7 +83,7 @@ engine::SpriteRef LV79MagicWandStep::GetFingerSprite(int tapCount) const {
 void LV79MagicWandStep::SetHandSprite(const engine::SpriteRef& sprite) {
     if (sprite && _handSR) {
         _handSR->sprite = sprite;
-        ApplySpriteScale(_handSR->transform(), _handSR.get(), _cfg.handSize);
+        ActionHelper::ApplySize(_handSR->transform(), _handSR.get(), _cfg.handSize);
     }
 }
 

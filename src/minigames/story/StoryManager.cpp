@@ -1,6 +1,7 @@
 // PROVISIONAL
 #include "minigames/story/StoryManager.h"
 
+#include "core/levels/LevelManager.h"
 #include "engine/assets/Preferences.h"
 
 namespace game {
@@ -15,6 +16,14 @@ void StoryManager::SaveStoryProgress(int progress) {
         engine::Prefs().SetInt("StoryProgress", progress);
         engine::Prefs().Save();
         Log::Info("[StoryManager] StoryProgress → {}", progress);
+    }
+}
+
+// With no scene to play yet, it hands straight back to gameplay as a scene's end does.
+void StoryManager::TransitionToStory(int sceneId) {
+    Log::Info("[StoryManager] TransitionToStory({})", sceneId);
+    if (LevelManager* levels = LevelManager::Registered()) {
+        levels->GoToLevelNoLoading(1);
     }
 }
 

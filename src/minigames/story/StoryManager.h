@@ -20,6 +20,9 @@ public:
     /// Never lowers it.
     static void SaveStoryProgress(int progress);
 
+    /// Leads from gameplay into the intro scene `sceneId`.
+    void TransitionToStory(int sceneId);
+
 private:
     bool _isPlayingStory = false;
     bool _isTransitioningToStory = false;

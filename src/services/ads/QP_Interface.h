@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/events/KilnSingleton.h"
+#include "platform/store/ReviewService.h"
 #include "services/ads/AdTypes.h"
 
 namespace game {
@@ -42,11 +43,30 @@ public:
 
     void TriggerResumeAd();
 
+    // The store's review sheet, asked for when the façade starts and shown on request; when the store cannot help, its
+    // page opens instead. The rating prompt of the between-level screen has a review of its own.
+
+    /// Owns the screen, so that no app-open or resume ad comes in, until the review has ended.
+    void RateAndReview();
+
+    /// With `force`, a failed request opens the store's page.
+    Routine InitReview(bool force);
+    Routine LaunchReviewAndUnlock();
+    Routine LaunchReview();
+
+    /// Lets go of the screen after `delay` seconds of real time.
+    Routine UnlockAfterDelay(float delay);
+    static void DirectlyOpen();
+
+    /// What the request at start obtained, until a launch uses it.
+    [[nodiscard]] bool HasReviewInfo() const { return static_cast<bool>(_playReviewInfo); }
+
     /// False when an attempt at a resume ad is already running.
     bool TryLockResumeAd() { return !std::exchange(_isShowingResumeAd, true); }
     void UnlockResumeAd() { _isShowingResumeAd = false; }
 
 protected:
+    void OnFirstFrame() override;
     void OnAppPause(bool paused) override;
 
 private:
@@ -62,6 +82,10 @@ private:
     double _backgroundTime = Never;
     double _postAdCooldownUntil = Never;
     bool _isShowingResumeAd = false;
+
+    platform::ReviewService* _reviewManager = nullptr;  ///< The world's, for the run.
+    platform::ReviewInfoRef _playReviewInfo;
+    engine::RoutineHandle _reviewRequest;
 };
 
 }  // namespace game

@@ -25,7 +25,8 @@ public:
 
     void OnDrag(const engine::PointerEvent& eventData) override;
 
-    // For the panel's buttons.
+    // For the panel's buttons, whose click events in the scene name these methods.
+    // NOLINTBEGIN(bugprone-reserved-identifier)
     void _OnClickExit();
     void _OnClickWin() {}
     void _OnClickLose() { SoundClickButton(); }
@@ -46,6 +47,7 @@ public:
     void _OnClickShowMrec();
     void _OnClickHideMrec();
     void _OnClickClear();
+    // NOLINTEND(bugprone-reserved-identifier)
 
 private:
     void Init();

@@ -3,6 +3,7 @@
 #include "engine/render/Compositor.h"
 #include "engine/render/SortingGroup.h"
 #include "engine/render/SpriteRenderer.h"
+#include "support/GraphicsLibraries.h"
 #include "support/WorldTest.h"
 
 namespace engine {
@@ -40,7 +41,11 @@ protected:
         return Show(Texture::Create(Image(20, 20, fill)), parent);
     }
 
-    Image Take() { return screenshots.Take(*world); }
+    Image Take() {
+        Image picture = screenshots.Take(*world);
+        test::PinGraphicsLibraries();
+        return picture;
+    }
     Pixel Centre() { return Take().at(20, 30); }
 
     Screenshots screenshots;

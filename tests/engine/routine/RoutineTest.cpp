@@ -73,6 +73,7 @@ TEST_F(RoutineTest, StoppedFromWithinANestedOneRunsToItsNextWaitAndIsFreed) {
         Step(3);
         EXPECT_THAT(trace, ElementsAre("went on", "freed"));
         EXPECT_FALSE(handle);
+        handle.Stop();  // A stale handle does nothing.
     }
 }
 

@@ -57,6 +57,10 @@ TEST_F(TweenTest, EndsWithItsTargetAndSparesAGoneCallbackOwner) {
         tween::MoveX(*body, 1, 1).OnUpdate(*body, [this] { body->object().Destroy(); }).OnComplete(*body, count);
     Wait(2);
     EXPECT_FALSE(move);
+    // A handle on a tween that has ended does nothing.
+    move.Kill();
+    move.OnComplete(CreateObject("Owner"), count);
+    Wait(1);
     EXPECT_EQ(calls, 0);
 }
 

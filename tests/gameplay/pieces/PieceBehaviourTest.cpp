@@ -134,10 +134,11 @@ TEST_F(PieceBehaviourTest, DisappearancesRevealTheRecordsInTurnAndTheLastOneThei
                   {"name": "Third", "sprite": "/levels/001/lantern.svg", "spawnPosition": [3, -3],
                    "disappearReveal": {"enabled": true, "disappearPosition": [0, 2], "disappearRadius": 0.3,
                                        "useFadeInPosition": true, "fadeInPosition": [3, 5],
-                                       "moveToFadeInDuration": 0, "fadeInDuration": 1,
+                                       "moveToFadeInDuration": 0, "fadeInDuration": 1, "revealFadeDuration": 2,
                                        "spriteOnFadeIn": "/levels/001/butterfly.svg"}})",
                R"(, "revealSprites": [{"name": "Gap"},
-                     {"name": "Clue", "sprite": "/levels/001/word.svg", "position": [0, 5], "overrideFadeInDuration": 1}],
+                     {"name": "Clue", "sprite": "/levels/001/word.svg", "position": [0, 5], "overrideFadeInDuration": 1},
+                     {"name": "Late", "sprite": "/levels/001/butterfly.svg", "position": [3, 6]}],
                   "allDisappearedEnabled": true, "allDisappearedSprite": "/levels/001/word.svg",
                   "allDisappearedPosition": [0, -1], "allDisappearedSortOrder": 12)");
     constexpr std::string_view End = "AllDisappeared_so12000_word";
@@ -158,6 +159,8 @@ TEST_F(PieceBehaviourTest, DisappearancesRevealTheRecordsInTurnAndTheLastOneThei
               LevelManager::Instance()->CurrentLevel()->movableObjects[2].disappearReveal.spriteOnFadeIn);
     EXPECT_LT(AlphaOf("Third"), 0.95F);
     EXPECT_EQ(AlphaOf(End), 1);
+    EXPECT_GT(AlphaOf("Late"), 0);  // Without a time of its own, it takes the piece's two seconds.
+    EXPECT_LT(AlphaOf("Late"), 0.5F);
     EXPECT_TRUE(Piece("Third").IsLocked());
 }
 
@@ -206,6 +209,29 @@ TEST_F(PieceBehaviourTest, AHoldZoneNeedsItsWholeTimeAtOnceAndKeepsItsCluesUnles
             drag @Seed -2,3 0.3
             wait 0.8
             expect visible @Sprout)");
+
+    LevelManager::Instance()->GoToLevelNoLoading(2);  // The same level again starts clean.
+    Play(R"(wait 1.5
+            expect hidden @Bloom
+            drag @Can 2,2 0.3
+            expect hidden @Bloom
+            wait 0.8
+            expect visible @Bloom)");
+}
+
+TEST_F(PieceBehaviourTest, EachLiftBringsAPieceToTheFrontAndItStaysThereWhenDropped) {
+    StartLevel(R"({"name": "Left", "sprite": "/levels/001/lantern.svg", "spawnPosition": [-2, -2]},
+                  {"name": "Right", "sprite": "/levels/001/lantern.svg", "spawnPosition": [2, -2]})");
+    const auto order = [](std::string_view name) { return Piece(name).spriteRenderer().sortingOrder; };
+    EXPECT_EQ(order("Left"), 10000);
+    Play("down @Left");
+    EXPECT_EQ(order("Left"), 10002);  // Above whatever may be dropped meanwhile.
+    Play("up\ntap @Right\ndown @Left");
+    EXPECT_EQ(order("Left"), 10004);
+    Play("up\nwait 0.5");
+    EXPECT_EQ(order("Left"), 10003);
+    EXPECT_EQ(order("Right"), 10002);
+    EXPECT_THAT(PositionOf("Left"), IsAt(-2, -2));  // A touch without a move drops it where it was.
 }
 
 TEST_F(PieceBehaviourTest, ADraggedPieceStaysWithinThePlayAreaOfEachScreen) {

@@ -143,6 +143,20 @@ TEST_F(AnimalFeedTest, TheFirstWrongFeedRaisesEveryAnimalAndHoldsTheNextBubbleLa
     EXPECT_EQ(Eaten(), 0);
 }
 
+TEST_F(AnimalFeedTest, ASecondPeekOfTheSameAnimalStartsItsPeekAgain) {
+    StartFeed();
+    auto& game = *FindComponent<AnimalFeedController>();
+    game.TriggerPeekAt(0);
+    Wait(0.3);
+    game.TriggerPeekAt(0);
+    Step();
+    EXPECT_LT(AnimalHeight(1), 0.2);  // It rises again from where it rests.
+    Wait(0.35);                       // The first peek would be down by now.
+    EXPECT_FLOAT_EQ(AnimalHeight(1), 1);
+    Wait(0.3);
+    EXPECT_FLOAT_EQ(AnimalHeight(1), 0);
+}
+
 TEST_F(AnimalFeedTest, AFoodHandedOverAfterTheFingerHasLiftedFallsInsteadOfHanging) {
     StartFeed();
     Wait(1.6);

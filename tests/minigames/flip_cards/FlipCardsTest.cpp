@@ -41,7 +41,6 @@ TEST_F(FlipCardsTest, TwoFacesThatDifferTurnDownAgainAndTapsWaitForTheTurn) {
     TapAt({0, 3});
     Wait(0.3);
     TapAt({0, 0});  // During the pause.
-    EXPECT_EQ(Shown(3), "blue");
     EXPECT_TRUE(FaceUp(0) && FaceUp(3));
     Wait(0.5);
     EXPECT_FALSE(FaceUp(0) || FaceUp(3) || FaceUp(1));

@@ -13,8 +13,9 @@ namespace test {
 /// The shipped game in a level, with the house ads at the test's command.
 class AdTest : public GameTest {
 protected:
-    /// Returns once every SDK has had the time to start and to load.
-    void Start() { Play("start 9\nwait 11"); }
+    /// Returns once every SDK has had the time to start and to load. Level folder 8 stands eighth in the order
+    /// whatever levels are added after it, just past the first interstitial's level.
+    void Start() { Play("start 8\nwait 11"); }
 
     static platform::FormatBehaviour& House(platform::AdFormat format) {
         return platform::HouseAds::Current().settings[format];
