@@ -82,6 +82,8 @@ bool EventQueue::TryOpenDbLocked() {
         }
         // Only a new file takes this. It lets the size cap hand freed pages back to the file system.
         _cachedConnection->exec("PRAGMA auto_vacuum=INCREMENTAL;");
+        // A priority read goes through the whole table; mapped, its pages are not copied.
+        _cachedConnection->exec("PRAGMA mmap_size=268435456;");
         _cachedConnection->exec(CreateTable);
         for (const char* sql : {"DROP INDEX IF EXISTS idx_tv_events_bk;", "DROP INDEX IF EXISTS idx_tv_events_si_bk;",
                                 "DROP INDEX IF EXISTS idx_tv_events_si_id;"}) {
@@ -93,6 +95,7 @@ bool EventQueue::TryOpenDbLocked() {
         }
         _insert = std::make_unique<SQLite::Statement>(*_cachedConnection, InsertRow);
         _priorityRowsAbsent = false;
+        _priorityReadComplete = false;
         return true;
     } catch (const std::exception& failure) {
         Log::Warning("[Tallyvane] DB open failed: {}", failure.what());
@@ -206,6 +209,7 @@ void EventQueue::MarkUnavailableLocked() {
 bool EventQueue::InsertRowLocked(std::int64_t tsMillis, const std::string& eventName, const std::string& payloadJson) {
     if (PriorityLevel(eventName) > 0) {
         _priorityRowsAbsent = false;
+        _priorityReadComplete = false;
     }
     _insert->reset();
     _insert->bind(1, static_cast<std::int64_t>(tsMillis));
@@ -356,6 +360,14 @@ std::optional<std::vector<EventRow>> EventQueue::ReadPriorityEvents(int limit) {
         }
         rows = ReadRows(SelectPriority, limit, "[Tallyvane] Error reading priority events: ");
         _priorityRowsAbsent = rows && rows->empty();
+        // Fewer than asked for are all there are: once they are deleted, none is left.
+        _unreadPriorityRows.clear();
+        _priorityReadComplete = rows && static_cast<int>(rows->size()) < limit;
+        if (_priorityReadComplete) {
+            for (const EventRow& row : *rows) {
+                _unreadPriorityRows.insert(row.id);
+            }
+        }
     }
     SettleRecovery();
     return rows;
@@ -389,6 +401,12 @@ int EventQueue::DeleteRowsByIds(const std::vector<std::int64_t>& ids) {
                 statement.bind(static_cast<int>(i + 1), static_cast<std::int64_t>(ids[first + i]));
             }
             deleted += statement.exec();
+        }
+        if (_priorityReadComplete && !_unreadPriorityRows.empty()) {
+            for (const std::int64_t id : ids) {
+                _unreadPriorityRows.erase(id);
+            }
+            _priorityRowsAbsent = _unreadPriorityRows.empty();
         }
     } catch (const std::exception& failure) {
         Log::Error("[Tallyvane] Error deleting rows by ids: {}", failure.what());

@@ -116,7 +116,9 @@ private:
     std::atomic<std::int64_t> _lastCriticalReplayResetTimestamp = 0;
     int _insertsSinceCapCheck = 0;
     std::atomic<bool> _recoveryMarksOwed = false;
-    bool _priorityRowsAbsent = false;  ///< The last priority read found none, and none was written since.
+    bool _priorityRowsAbsent = false;            ///< The last priority read found none, and none was written since.
+    bool _priorityReadComplete = false;          ///< The last priority read found every priority row.
+    std::set<std::int64_t> _unreadPriorityRows;  ///< Those of them not deleted yet.
 
     Lock _memQueueLock;
     std::vector<InMemoryEvent> _memoryQueue;
