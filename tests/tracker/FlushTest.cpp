@@ -169,6 +169,21 @@ TEST_F(FlushTest, AnUntrustedServerGetsNothingAndTheRecordsStay) {
     EXPECT_THAT(StoredNames(), testing::ElementsAre("session_start", "app_focus_start", "first_open"));
 }
 
+TEST_F(FlushTest, ARedirectIsNotFollowedWithTheKey) {
+    server.SetHandler([](const ServedRequest& request) {
+        return request.target.starts_with("/push")
+                   ? ServerAnswer{.status = 307, .headers = {{"Location", "/elsewhere"}}}
+                   : ServerAnswer{};
+    });
+    Start();
+    Wait(1);
+    for (const ServedRequest& request : server.requests()) {
+        EXPECT_TRUE(request.target.starts_with("/push")) << request.target;
+    }
+    EXPECT_TRUE(log.Has("[Tallyvane] Send failed: result=ProtocolError, http=307"));
+    EXPECT_EQ(StoredNames().size(), 3);
+}
+
 TEST_F(FlushTest, TheLoopFlushesEveryTenSecondsAndPausingFlushesAtOnce) {
     Start();
     Wait(1);
