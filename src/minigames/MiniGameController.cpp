@@ -23,6 +23,7 @@
 #include "minigames/rabbit_journey/LV103Step.h"
 #include "minigames/scratch_card/BrushDraggable.h"
 #include "minigames/scratch_card/ScratchCard.h"
+#include "minigames/slider_discs/LV106Step.h"
 #include "minigames/sliding_blocks/LV107Step.h"
 #include "services/ads/ActionHelper.h"
 #include "shell/hud/UIManager.h"
@@ -95,6 +96,7 @@ void MiniGameController::StartRunner() {
         case MiniGameType::LV80: RunLV80(); break;
         case MiniGameType::LV81: RunAnimalFeed(); break;
         case MiniGameType::LV104: RunLV104(); break;
+        case MiniGameType::LV106: RunLV106(); break;
         case MiniGameType::LV107: RunLV107(); break;
         case MiniGameType::LV111: RunLV111(); break;
         case MiniGameType::LV113: RunLV113(); break;
@@ -116,9 +118,12 @@ void MiniGameController::CleanupAll() {
     StopAllRoutines();
     CleanupStepsAndTemplates();
     CleanupEach(_lv102, _lv103Step, scratchCard);
+    _hatDrop = nullptr;  // These two have no clean-up of their own; they go with the container's children.
+    _animalFeed = nullptr;
     if (_lv86Step) {
         _lv86Step->Cleanup();  // It stays referenced until it is gone.
     }
+    CleanupEach(_lv104, _lv106Step, _lv107Step);
     if (_worldParent) {
         // Back to front with plain iterators, since clang cannot compile GCC 12's reversed views.
         const auto& children = _worldParent->children();
@@ -273,6 +278,10 @@ void MiniGameController::RunAnimalFeed() {
 
 void MiniGameController::RunLV104() {
     Host(_lv104, "LV104Step", engine::Keep::World).Init(_data->lv104, *_worldParent);
+}
+
+void MiniGameController::RunLV106() {
+    Host(_lv106Step, "LV106Step", engine::Keep::World).Init(_data->lv106, *_worldParent);
 }
 
 void MiniGameController::RunLV107() {

@@ -25,6 +25,7 @@ class HatDropController;
 class LV79MagicWandStep;
 class LV80Step;
 class LV104Step;
+class LV106Step;
 class LV107Step;
 class Step1TapSequenceStep;
 class Step3FlowerArrangeStep;
@@ -89,6 +90,7 @@ private:
     void RunLV80();
     void RunAnimalFeed();
     void RunLV104();
+    void RunLV106();
     void RunLV107();
 
     // The games that are one template each.
@@ -117,6 +119,7 @@ private:
     Ref<LV80Step> _lv80;
     Ref<AnimalFeedController> _animalFeed;
     Ref<LV104Step> _lv104;
+    Ref<LV106Step> _lv106Step;
     Ref<LV107Step> _lv107Step;
 
     // NOLINTBEGIN(readability-identifier-naming)

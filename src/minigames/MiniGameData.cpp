@@ -25,6 +25,7 @@ void MiniGameData::Describe(engine::Fields& fields) {
     fields("lv80", lv80);
     fields("lv81", lv81);
     fields("lv104", lv104);
+    fields("lv106", lv106);
     fields("lv107", lv107);
     fields("lvl111_MiniGame", lvl111_MiniGame);
     fields("lvl113_MiniGame", lvl113_MiniGame);

@@ -15,6 +15,7 @@
 #include "minigames/plate_rings/LV104Config.h"
 #include "minigames/rabbit_journey/LV103Config.h"
 #include "minigames/scratch_card/LVBongDaConfig.h"
+#include "minigames/slider_discs/LV106Config.h"
 #include "minigames/sliding_blocks/LV107Config.h"
 
 namespace game {
@@ -34,6 +35,7 @@ struct MiniGameData {
     LV80Data::LV80Config lv80;
     AnimalFeedConfig lv81;
     LV104Config lv104;
+    LV106Config lv106;
     LV107Config lv107;
 
     // NOLINTBEGIN(readability-identifier-naming)

@@ -29,6 +29,11 @@ void SavedProgress::SetLevel1Completed(bool completed) {
     Prefs().Save();
 }
 
+void SavedProgress::ForgetLevel1Completed() {
+    Prefs().DeleteKey(Level1CompletedKey);
+    Prefs().Save();
+}
+
 int SavedProgress::Clamp(int index) { return std::clamp(index, 0, std::numeric_limits<int>::max() / 2); }
 
 }  // namespace game

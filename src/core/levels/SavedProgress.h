@@ -12,6 +12,9 @@ struct SavedProgress {
     static bool Level1Completed();
     static void SetLevel1Completed(bool completed);
 
+    /// Once the story has moved past the first level, the mark goes.
+    static void ForgetLevel1Completed();
+
     /// Brings an index from outside into the range in which counting on cannot overflow.
     static int Clamp(int index);
 };

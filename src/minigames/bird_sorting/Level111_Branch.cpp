@@ -59,10 +59,11 @@ bool Level111_Branch::IsNeedSorting() const {
 void Level111_Branch::SortingShow(Callback onDone) {
     isSorting = true;
     auto pending = std::make_shared<int>(0);
-    const auto settle = [this, pending, onDone = std::move(onDone)] {
+    auto done = std::make_shared<Callback>(std::move(onDone));
+    const auto settle = [this, pending, done] {
         if (--*pending == 0) {
             isSorting = false;
-            Call(onDone);
+            Call(*done);
         }
     };
     for (auto gap = points.begin(); gap != points.end(); ++gap) {
@@ -85,7 +86,7 @@ void Level111_Branch::SortingShow(Callback onDone) {
     }
     if (*pending == 0) {
         isSorting = false;
-        Call(onDone);
+        Call(*done);
     }
 }
 

@@ -15,7 +15,7 @@ constexpr float ShortestFade = 0.0001F;
 void LV107Step::Init(const LV107Config& config, engine::Object& worldParent, Ref<engine::CanvasGroup> fadeCanvas) {
     _cfg = config;
     _worldParent = worldParent;
-    _fadeCanvas = std::move(fadeCanvas);
+    _fadeCanvas = fadeCanvas;
     StartRoutine(Flow());
 }
 

@@ -74,8 +74,9 @@ std::string UniqueIdentifier(const std::string& applicationId) {
     if (!std::getline(file, machine) || machine.empty()) {
         return {};
     }
-    const auto fnv1a = [&](std::uint64_t hash) {
-        for (const char c : machine + '/' + applicationId) {
+    const std::string mixed = fmt::format("{}/{}", machine, applicationId);
+    const auto fnv1a = [&mixed](std::uint64_t hash) {
+        for (const char c : mixed) {
             hash = (hash ^ static_cast<unsigned char>(c)) * 0x100000001b3ULL;
         }
         return hash;

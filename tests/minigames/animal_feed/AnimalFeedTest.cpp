@@ -157,6 +157,20 @@ TEST_F(AnimalFeedTest, ASecondPeekOfTheSameAnimalStartsItsPeekAgain) {
     EXPECT_FLOAT_EQ(AnimalHeight(1), 0);
 }
 
+TEST_F(AnimalFeedTest, AnyNumberOfAnimalsCanPeek) {
+    std::string animals;
+    for (int id = 1; id <= 20; ++id) {
+        animals +=
+            fmt::format(R"({}{{"animalID": {}, "sprite": "red.svg", "position": [{}, -2], "peekUpPosition": [{}, 0]}})",
+                        id == 1 ? "" : ",", id, id, id);
+    }
+    Start(fmt::format(R"({{"gameType": "LV81", "lv81": {{"animalSlots": [{}]}}}})", animals));
+    FindComponent<AnimalFeedController>()->TriggerPeekAt(19);
+    Wait(0.3);
+    EXPECT_FLOAT_EQ(AnimalHeight(20), 0);
+    EXPECT_FLOAT_EQ(AnimalHeight(19), -2);
+}
+
 TEST_F(AnimalFeedTest, AFoodHandedOverAfterTheFingerHasLiftedFallsInsteadOfHanging) {
     StartFeed();
     Wait(1.6);

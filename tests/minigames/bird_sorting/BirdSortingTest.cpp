@@ -140,6 +140,18 @@ TEST_F(BirdSortingTest, OfTwoBirdsUnderTheFingerTheOneDrawnOnTopIsPicked) {
     EXPECT_EQ(game->selectedBird, nullptr);
 }
 
+TEST_F(BirdSortingTest, ALevelLeftWhileABirdFliesAndABranchClosesUpStartsTheNextAfresh) {
+    StartBirds();
+    TapAt({-2, 3});
+    TapAt({1, 0});
+    Wait(0.3);
+    StartBirds();
+    EXPECT_THAT(Bird("Bird_0_0"), StandsAt(-2, 3));
+    EXPECT_EQ(Bird("Bird_0_0")->birdSortingOrder, Level111_Bird::FirstSortingOrder);
+    TapAt({-2, 3});
+    EXPECT_EQ(game->selectedBird.get(), Bird("Bird_0_0"));
+}
+
 TEST_F(BirdSortingTest, ABirdOfAnUnknownKindIsReportedAndLeftAsItIs) {
     content.Write("odd.template.json", R"({"components": [{"type": "Level111_MiniGame", "branches": ["@B"]}],
         "children": [{"name": "B", "components": [{"type": "Level111_Branch"}], "children": [

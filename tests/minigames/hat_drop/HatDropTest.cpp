@@ -156,6 +156,17 @@ TEST_F(HatDropTest, ALevelReplacedMidDragOrMidDropLeavesTheNextOneAlone) {
     EXPECT_THAT(Active(), StandsAt(0, -2));
 }
 
+TEST_F(HatDropTest, CleanupAllTakesTheWholeGameMidDrop) {
+    StartHats();
+    Wait(3);
+    DragActiveTo({-3, 3});
+    engine::FindComponent<MiniGameController>()->CleanupAll();
+    Step();
+    EXPECT_TRUE(container->children().empty());
+    Wait(2);
+    EXPECT_EQ(Active(), nullptr);
+}
+
 TEST_F(HatDropTest, AnItemThatNoHatTakesAndTwoHatsOfOneIdAreReported) {
     const auto record = Parse<MiniGameData>(R"({"enabled": true, "gameType": "LV78", "hatDrop": {
         "hatSlots": [{"hatID": 1}, {"hatID": 2}, {"hatID": 1}, {"hatID": 1}],

@@ -164,6 +164,21 @@ TEST_F(SlidingBlocksTest, ALevelLeftDuringASlideAndAFadeLeavesNothingBehind) {
     EXPECT_FALSE(cover->object().activeSelf());
 }
 
+TEST_F(SlidingBlocksTest, CleaningUpMidSlideStopsTheBlockAndTakesThePhasesAway) {
+    auto& controller = Start(fmt::format(R"({{"gameType": "LV107", "lv107": {{"fadeDuration": 0.1,
+        "phase2": {{"background": "red.svg", "blocks": [{{"blockName": "A", "colliderSize": [1, 1]}}], "walls": [{}]}}}}}})",
+                                         Walls));
+    Swipe({0, 0}, {0, 0});
+    Wait(0.5);
+    Swipe({0, 0}, {1, 0});
+    Step();
+    controller.CleanupAll();
+    Wait(1);
+    EXPECT_FALSE(Shows("A"));
+    EXPECT_FALSE(Shows("Phase2_BG"));
+    EXPECT_FALSE(Shows("LV107Step"));
+}
+
 TEST_F(SlidingBlocksTest, TheAuthorLearnsOfAGapInTheWallsAndOfABlockWithoutATarget) {
     // The top wall is missing.
     const std::string gap = R"({"blocks": [{"blockName": "A", "spawnPosition": [-2, -4.48], "colliderSize": [1, 1]}],

@@ -27,8 +27,7 @@ protected:
 
 TEST_F(PanelLoadingLevelTest, TheFirstWinLeadsIntoTheStoryInstead) {
     WinAt(1);
-    Play("wait 5");
-    EXPECT_TRUE(log.Count("TransitionToStory(2)") > 0);
+    Play("until story 10");
     EXPECT_FALSE(log.Count("[PanelLoading] Routine START") > 0);
 }
 
@@ -47,7 +46,7 @@ TEST_F(PanelLoadingLevelTest, TheNextButtonComesWhileTheBudGrowsAndSkipsTheRestO
 }
 
 TEST_F(PanelLoadingLevelTest, AThemesLastBudBloomsBeforeTheRatingAndNextShow) {
-    WinAt(12);
+    WinAt(10);  // The tenth in the order: the rose's last bud.
     engine::Prefs().SetInt("RatePopup_Done", 0);
     ASSERT_TRUE(StepUntil([] { return Plant().current() && Plant().current()->name() == "FullBloom"; }, 15));
     EXPECT_FALSE(NextIsOn());
