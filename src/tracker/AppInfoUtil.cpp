@@ -83,7 +83,7 @@ void SetRetentionFailure(Value& record, std::string error) {
 }  // namespace
 
 bool AppInfoUtil::IsSaneInstallTimestampMs(std::int64_t ts) {
-    return ts > 0 && ts > LastMillisecondOf1999 && ts <= NowMillis() + MillisecondsPerDay;
+    return ts > LastMillisecondOf1999 && ts <= NowMillis() + MillisecondsPerDay;
 }
 
 std::string AppInfoUtil::GetNormalizedPlatform() {

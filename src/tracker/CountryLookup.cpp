@@ -80,11 +80,11 @@ std::string CountryLookup::ResolveAndroidCountryCode(const std::function<bool()>
                                                      const std::function<std::string()>& getNetworkCountryIso,
                                                      const std::function<std::string()>& getLocaleCountry) {
     try {
-        const std::string locale = getLocaleCountry();
+        std::string locale = getLocaleCountry();
         if (!hasTelephonyManager()) {
             return locale;
         }
-        if (const std::string sim = getSimCountryIso(); sim.size() == 2) {
+        if (std::string sim = getSimCountryIso(); sim.size() == 2) {
             return sim;
         }
         if (getPhoneType() == CdmaPhoneType) {
@@ -128,8 +128,7 @@ std::string CountryLookup::ParseIpCountryCodeFromResponseJson(const std::string&
             if (found == answer.end()) {
                 continue;
             }
-            const std::string code =
-                NormalizeCountryCode(found->is_string() ? found->get<std::string>() : found->dump());
+            std::string code = NormalizeCountryCode(found->is_string() ? found->get<std::string>() : found->dump());
             if (code.size() == 2) {
                 return code;
             }

@@ -82,6 +82,8 @@ bool EventQueue::TryOpenDbLocked() {
         }
         // Only a new file takes this. It lets the size cap hand freed pages back to the file system.
         _cachedConnection->exec("PRAGMA auto_vacuum=INCREMENTAL;");
+        // A priority read goes through the whole table; mapped, its pages are not copied.
+        _cachedConnection->exec("PRAGMA mmap_size=268435456;");
         _cachedConnection->exec(CreateTable);
         for (const char* sql : {"DROP INDEX IF EXISTS idx_tv_events_bk;", "DROP INDEX IF EXISTS idx_tv_events_si_bk;",
                                 "DROP INDEX IF EXISTS idx_tv_events_si_id;"}) {
@@ -92,6 +94,8 @@ bool EventQueue::TryOpenDbLocked() {
             }
         }
         _insert = std::make_unique<SQLite::Statement>(*_cachedConnection, InsertRow);
+        _priorityRowsAbsent = false;
+        _priorityReadComplete = false;
         return true;
     } catch (const std::exception& failure) {
         Log::Warning("[Tallyvane] DB open failed: {}", failure.what());
@@ -203,6 +207,10 @@ void EventQueue::MarkUnavailableLocked() {
 }
 
 bool EventQueue::InsertRowLocked(std::int64_t tsMillis, const std::string& eventName, const std::string& payloadJson) {
+    if (PriorityLevel(eventName) > 0) {
+        _priorityRowsAbsent = false;
+        _priorityReadComplete = false;
+    }
     _insert->reset();
     _insert->bind(1, static_cast<std::int64_t>(tsMillis));
     _insert->bind(2, eventName);
@@ -343,8 +351,24 @@ std::optional<std::vector<EventRow>> EventQueue::ReadRows(const char* sql, int l
 }
 
 std::optional<std::vector<EventRow>> EventQueue::ReadPriorityEvents(int limit) {
-    std::optional<std::vector<EventRow>> rows =
-        ReadRows(SelectPriority, limit, "[Tallyvane] Error reading priority events: ");
+    std::optional<std::vector<EventRow>> rows;
+    {
+        const Guard guard(_dbLock);
+        // The query reads the whole table, so it is skipped while it is known to find nothing.
+        if (_dbAvailable && _cachedConnection && _priorityRowsAbsent) {
+            return std::vector<EventRow>{};
+        }
+        rows = ReadRows(SelectPriority, limit, "[Tallyvane] Error reading priority events: ");
+        _priorityRowsAbsent = rows && rows->empty();
+        // Fewer than asked for are all there are: once they are deleted, none is left.
+        _unreadPriorityRows.clear();
+        _priorityReadComplete = rows && static_cast<int>(rows->size()) < limit;
+        if (_priorityReadComplete) {
+            for (const EventRow& row : *rows) {
+                _unreadPriorityRows.insert(row.id);
+            }
+        }
+    }
     SettleRecovery();
     return rows;
 }
@@ -378,6 +402,12 @@ int EventQueue::DeleteRowsByIds(const std::vector<std::int64_t>& ids) {
             }
             deleted += statement.exec();
         }
+        if (_priorityReadComplete && !_unreadPriorityRows.empty()) {
+            for (const std::int64_t id : ids) {
+                _unreadPriorityRows.erase(id);
+            }
+            _priorityRowsAbsent = _unreadPriorityRows.empty();
+        }
     } catch (const std::exception& failure) {
         Log::Error("[Tallyvane] Error deleting rows by ids: {}", failure.what());
         return 0;
@@ -407,6 +437,20 @@ std::int64_t EventQueue::CountRowsLocked() {
         return count.executeStep() ? count.getColumn(0).getInt64() : -1;
     } catch (const std::exception&) {
         return -1;
+    }
+}
+
+std::int64_t EventQueue::SpanOfIdsLocked() {
+    try {
+        // Each alone, so that SQLite looks only at the ends of the table.
+        SQLite::Statement highest(*_cachedConnection, "SELECT MAX(id) FROM tallyvane_events");
+        SQLite::Statement lowest(*_cachedConnection, "SELECT MIN(id) FROM tallyvane_events");
+        if (!highest.executeStep() || !lowest.executeStep() || highest.getColumn(0).isNull()) {
+            return 0;
+        }
+        return highest.getColumn(0).getInt64() - lowest.getColumn(0).getInt64() + 1;
+    } catch (const std::exception&) {
+        return RowCap + 1;  // Let the count decide.
     }
 }
 
@@ -449,7 +493,7 @@ void EventQueue::EnforceDbCapsLocked() {
     if (!_cachedConnection) {
         return;
     }
-    for (int round = 0; round < CapRoundsPerCheck; ++round) {
+    for (int round = 0; round < CapRoundsPerCheck && SpanOfIdsLocked() > RowCap; ++round) {
         const std::int64_t count = CountRowsLocked();
         if (count <= RowCap) {
             break;

@@ -91,6 +91,9 @@ private:
     int DeleteOldestForCapLocked(int limit);
     int DeleteByClauseLocked(const std::string& filter, int limit);
     std::int64_t CountRowsLocked();
+
+    /// At least the number of rows, found without reading them all: ids only grow.
+    std::int64_t SpanOfIdsLocked();
     std::int64_t MeasureUsedBytesLocked();
     void RequestCriticalReplay() { _pendingCriticalReplayReset = 1; }
 
@@ -113,6 +116,9 @@ private:
     std::atomic<std::int64_t> _lastCriticalReplayResetTimestamp = 0;
     int _insertsSinceCapCheck = 0;
     std::atomic<bool> _recoveryMarksOwed = false;
+    bool _priorityRowsAbsent = false;            ///< The last priority read found none, and none was written since.
+    bool _priorityReadComplete = false;          ///< The last priority read found every priority row.
+    std::set<std::int64_t> _unreadPriorityRows;  ///< Those of them not deleted yet.
 
     Lock _memQueueLock;
     std::vector<InMemoryEvent> _memoryQueue;

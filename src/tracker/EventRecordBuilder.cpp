@@ -51,19 +51,37 @@ bool EventRecordBuilder::IsReservedKey(std::string_view key) {
     return std::ranges::any_of(ReservedKeys, [key](std::string_view reserved) { return SameName(key, reserved); });
 }
 
+std::shared_ptr<const CommonSnapshot> EventRecordBuilder::Snapshot() const {
+    const Guard guard(_commonPropsLock);
+    return _common;
+}
+
+void EventRecordBuilder::Replace(Value properties) {
+    auto next = std::make_shared<CommonSnapshot>();
+    const std::string text = properties.dump(-1, ' ', true, Value::error_handler_t::replace);
+    next->text = text.substr(1, text.size() - 2);
+    next->properties = std::move(properties);
+    _common = std::move(next);
+}
+
 void EventRecordBuilder::SetCommonProperty(const std::string& key, const Value& value) {
     Value sanitised = SanitizeForJson(value, 0);
     const Guard guard(_commonPropsLock);
-    _commonProperties[key] = std::move(sanitised);
+    Value properties = _common->properties;
+    properties[key] = std::move(sanitised);
+    Replace(std::move(properties));
 }
 
 void EventRecordBuilder::SetCommonProperties(const Value& properties) {
     if (!properties.is_object()) {
         return;
     }
+    const Guard guard(_commonPropsLock);
+    Value next = _common->properties;
     for (const auto& [key, value] : properties.items()) {
-        SetCommonProperty(key, value);
+        next[key] = SanitizeForJson(value, 0);
     }
+    Replace(std::move(next));
 }
 
 void EventRecordBuilder::MergeCommonProperties(const Value& defaults) {
@@ -71,26 +89,21 @@ void EventRecordBuilder::MergeCommonProperties(const Value& defaults) {
         return;
     }
     const Guard guard(_commonPropsLock);
+    Value next = _common->properties;
     for (const auto& [key, value] : defaults.items()) {
-        if (!_commonProperties.contains(key)) {
-            _commonProperties[key] = SanitizeForJson(value, 0);
+        if (!next.contains(key)) {
+            next[key] = SanitizeForJson(value, 0);
         }
     }
+    Replace(std::move(next));
 }
 
-Value EventRecordBuilder::CommonProperties() const {
-    const Guard guard(_commonPropsLock);
-    return _commonProperties;
-}
+Value EventRecordBuilder::CommonProperties() const { return Snapshot()->properties; }
 
 void EventRecordBuilder::AddCommonProperties(Value& record) const {
-    Value snapshot;
-    {
-        const Guard guard(_commonPropsLock);
-        snapshot = _commonProperties;
-    }
-    for (auto& [key, value] : snapshot.items()) {
-        record[key] = std::move(value);
+    const std::shared_ptr<const CommonSnapshot> snapshot = Snapshot();
+    for (const auto& [key, value] : snapshot->properties.items()) {
+        record[key] = value;
     }
 }
 
@@ -124,19 +137,19 @@ void EventRecordBuilder::AddContext(Value& record, std::int64_t ts) {
     }
 }
 
-Value EventRecordBuilder::BuildEvent(std::string_view name, std::int64_t ts) const {
-    Value record = Value::object();
-    record["event_name"] = name;
-    record["_ts"] = ts;
-    AddCommonProperties(record);
-    const auto device = record.find("device");
-    if (device != record.end() && device->is_object()) {
+EventRecord EventRecordBuilder::BuildEvent(std::string_view name, std::int64_t ts) const {
+    EventRecord record{.common = Snapshot()};
+    record.fields["event_name"] = name;
+    record.fields["_ts"] = ts;
+    const Value& common = record.common->properties;
+    const auto device = common.find("device");
+    if (device != common.end() && device->is_object()) {
         const std::int32_t offset = OffsetOf(*device);
-        record["event_local_day_of_week"] = EventDateUtil::GetLocalDayOfWeek(ts, offset);
-        record["event_local_hour"] = EventDateUtil::GetLocalHour(ts, offset);
-        record["event_local_hour_minute"] = EventDateUtil::GetLocalHourMinute(ts, offset);
+        record.fields["event_local_day_of_week"] = EventDateUtil::GetLocalDayOfWeek(ts, offset);
+        record.fields["event_local_hour"] = EventDateUtil::GetLocalHour(ts, offset);
+        record.fields["event_local_hour_minute"] = EventDateUtil::GetLocalHourMinute(ts, offset);
     }
-    AddContext(record, ts);
+    AddContext(record.fields, ts);
     return record;
 }
 
@@ -207,6 +220,54 @@ std::optional<std::string> EventRecordBuilder::TrySerializeEvent(const Value& re
     } catch (const std::exception&) {
         return std::nullopt;
     }
+}
+
+std::optional<std::string> EventRecordBuilder::TrySerializeEvent(EventRecord record) {
+    constexpr std::ptrdiff_t Head = 2;  // event_name and _ts.
+    const Value& common = record.common->properties;
+    Value& fields = record.fields;
+    if (fields.size() < static_cast<std::size_t>(Head) || common.contains("event_name") || common.contains("_ts")) {
+        return TrySerializeEvent(Merged(record));
+    }
+    // A later key that repeats a common property with the same value changes nothing; another value moves it into
+    // the common property's place, for which the record is written whole.
+    std::vector<std::string> repeated;
+    auto entry = fields.begin();
+    std::advance(entry, Head);  // Object iterators step one at a time.
+    for (; entry != fields.end(); ++entry) {
+        if (const auto same = common.find(entry.key()); same != common.end()) {
+            if (*same != entry.value()) {
+                return TrySerializeEvent(Merged(record));
+            }
+            repeated.push_back(entry.key());
+        }
+    }
+    for (const std::string& key : repeated) {
+        fields.erase(key);
+    }
+    std::optional<std::string> text = TrySerializeEvent(fields);
+    if (!text || record.common->text.empty()) {
+        return text;
+    }
+    const Value head{{"event_name", fields.at("event_name")}, {"_ts", fields.at("_ts")}};
+    const std::size_t headEnd = head.dump(-1, ' ', true, Value::error_handler_t::replace).size() - 1;
+    text->insert(headEnd, "," + record.common->text);
+    return text;
+}
+
+Value EventRecordBuilder::Merged(const EventRecord& record) {
+    Value merged = Value::object();
+    auto entry = record.fields.begin();
+    for (int i = 0; i < 2 && entry != record.fields.end(); ++i, ++entry) {
+        merged[entry.key()] = entry.value();
+    }
+    for (const auto& [key, value] : record.common->properties.items()) {
+        merged[key] = value;
+    }
+    for (; entry != record.fields.end(); ++entry) {
+        merged[entry.key()] = entry.value();
+    }
+    return merged;
 }
 
 }  // namespace tracker

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -8,6 +9,19 @@
 #include "tracker/TrackerCommon.h"
 
 namespace tracker {
+
+/// The common properties at one moment, with their text as a record writes them, which most records reuse as it is.
+struct CommonSnapshot {
+    Value properties = Value::object();
+    std::string text;  ///< The entries, without the braces.
+};
+
+/// A record being built: its own keys in order, and the common properties as they stood when it was begun. These
+/// stand after the name and the time; a later key of the same name takes the common property's place.
+struct EventRecord {
+    std::shared_ptr<const CommonSnapshot> common;
+    Value fields = Value::object();
+};
 
 /// Turns an event into its record: an ordered object of its name, time, the common properties, the local-time,
 /// session, date, install and retention keys and the caller's parameters, and then into compact pure-ASCII JSON. It
@@ -26,7 +40,7 @@ public:
     [[nodiscard]] Value CommonProperties() const;
 
     /// The record up to its engagement time: name, time, common properties, context.
-    [[nodiscard]] Value BuildEvent(std::string_view name, std::int64_t ts) const;
+    [[nodiscard]] EventRecord BuildEvent(std::string_view name, std::int64_t ts) const;
 
     /// A diagnostic record: `head` after the name and time, then the common properties and the context without local
     /// time, then an engagement time of 0.
@@ -43,13 +57,18 @@ public:
     /// The record's text, or nothing when it is not a valid record. Text that is not UTF-8 gets replacement
     /// characters, and every character beyond ASCII is written as an escape.
     static std::optional<std::string> TrySerializeEvent(const Value& record);
+    static std::optional<std::string> TrySerializeEvent(EventRecord record);
 
 private:
+    [[nodiscard]] std::shared_ptr<const CommonSnapshot> Snapshot() const;
+    static Value Merged(const EventRecord& record);
+    void Replace(Value properties);
     void AddCommonProperties(Value& record) const;
     static void AddContext(Value& record, std::int64_t ts);
 
     mutable Lock _commonPropsLock;
-    Value _commonProperties = Value::object();  ///< Sanitised as they are set, so records need not be again.
+    /// Sanitised as they are set, so records need not be again. Replaced whole, so that a record can keep one.
+    std::shared_ptr<const CommonSnapshot> _common = std::make_shared<CommonSnapshot>();
 };
 
 }  // namespace tracker

@@ -75,6 +75,16 @@ void ReportThenTerminate() {
 
 }  // namespace
 
+TallyvaneAutoTracker::~TallyvaneAutoTracker() { UnregisterHandlers(); }
+
+void TallyvaneAutoTracker::UnregisterHandlers() {
+    if (_handlersRegistered && terminateReporter == this) {
+        std::set_terminate(previousTerminate);
+        terminateReporter = nullptr;
+    }
+    _handlersRegistered = false;
+}
+
 void TallyvaneAutoTracker::Initialize() {
     try {
         const std::int64_t now = NowMillis();
@@ -252,10 +262,7 @@ void TallyvaneAutoTracker::DisableExceptionLogTracking() {
 
 void TallyvaneAutoTracker::OnDestroyed() {
     try {
-        if (_handlersRegistered && terminateReporter == this) {
-            std::set_terminate(previousTerminate);
-            terminateReporter = nullptr;
-        }
+        UnregisterHandlers();
         _logListener.reset();
         if (!_isQuittingOrCrashed && SessionUtil::HasActiveSession()) {
             SessionUtil::EndCurrentSession("destroyed");

@@ -24,6 +24,13 @@ public:
     static constexpr std::int64_t FIRST_OPEN_INRUN_REPLAY_COOLDOWN_MS = 15000;
     static constexpr std::int64_t InstallWindowMs = 600000;
 
+    TallyvaneAutoTracker() = default;
+
+    /// Hands uncaught exceptions back to whoever had them before, also when the world ends without a quit.
+    ~TallyvaneAutoTracker() override;
+    TallyvaneAutoTracker(const TallyvaneAutoTracker&) = delete;
+    TallyvaneAutoTracker& operator=(const TallyvaneAutoTracker&) = delete;
+
     /// Called once by the façade right after it added the component.
     void Initialize();
 
@@ -57,6 +64,7 @@ private:
     static void RecordFocusStart();
     static void RecordFocusEnd(AppFocusEndReason reason);
     void OnLogMessageReceived(engine::LogLevel level, std::string_view text);
+    void UnregisterHandlers();
 
     std::atomic<bool> _isAppInFocus = true;
     std::atomic<bool> _isQuittingOrCrashed = false;

@@ -38,8 +38,8 @@ void TallyvaneTrackerInternal::TrackTimestamp(std::string_view name, std::int64_
     }
 }
 
-void TallyvaneTrackerInternal::Store(std::string_view name, std::int64_t ts, const Value& record) {
-    const std::optional<std::string> json = EventRecordBuilder::TrySerializeEvent(record);
+void TallyvaneTrackerInternal::Store(std::string_view name, std::int64_t ts, EventRecord record) {
+    const std::optional<std::string> json = EventRecordBuilder::TrySerializeEvent(std::move(record));
     if (!json) {
         ++_counters.droppedDueToSerialization;
         SetOutcome(false, false, false);
@@ -73,10 +73,10 @@ void TallyvaneTrackerInternal::Record(std::string_view eventName, const Value& e
     try {
         const std::int64_t ts = NowMillis();
         TrackTimestamp(eventName, ts);
-        Value record = _builder.BuildEvent(eventName, ts);
-        record["engagement_time_msec"] = std::max<std::int64_t>(0, ts - _lastEventTimestamp.exchange(ts));
-        EventRecordBuilder::ApplyUserParams(record, eventParams);
-        Store(eventName, ts, record);
+        EventRecord record = _builder.BuildEvent(eventName, ts);
+        record.fields["engagement_time_msec"] = std::max<std::int64_t>(0, ts - _lastEventTimestamp.exchange(ts));
+        EventRecordBuilder::ApplyUserParams(record.fields, eventParams);
+        Store(eventName, ts, std::move(record));
     } catch (const std::exception& failure) {
         Log::Error("[Tallyvane] Error in Record: {}", failure.what());
         SetOutcome(false, false, false);
@@ -92,26 +92,26 @@ void TallyvaneTrackerInternal::AutoRecord(std::string_view eventName, std::int64
     try {
         const std::int64_t ts = eventTimestampMillis;
         TrackTimestamp(eventName, ts);
-        Value record = _builder.BuildEvent(eventName, ts);
+        EventRecord record = _builder.BuildEvent(eventName, ts);
         const std::int64_t difference = ts - _lastEventTimestamp;
         if (IsOneOf(eventName, {"session_start", "first_open", "app_focus_start"}) || difference < 0) {
-            record["engagement_time_msec"] = 0;
+            record.fields["engagement_time_msec"] = 0;
         } else {
-            record["engagement_time_msec"] = difference;
+            record.fields["engagement_time_msec"] = difference;
         }
         if (!IsOneOf(eventName, {"session_start", "first_open"})) {
             _lastEventTimestamp = ts;
         }
-        EventRecordBuilder::ApplyUserParams(record, eventParams);
+        EventRecordBuilder::ApplyUserParams(record.fields, eventParams);
         if (eventParams.is_object()) {
             const auto sessionId = eventParams.find("session_id");
             if (sessionId != eventParams.end() && sessionId->is_string() &&
                 !sessionId->get_ref<const std::string&>().empty()) {
-                record["session_id"] = *sessionId;
+                record.fields["session_id"] = *sessionId;
             }
             for (const char* key : {"session_number", "session_start_ts", "session_start_replay"}) {
                 if (const auto found = eventParams.find(key); found != eventParams.end()) {
-                    record[key] = EventRecordBuilder::SanitizeForJson(*found, 0);
+                    record.fields[key] = EventRecordBuilder::SanitizeForJson(*found, 0);
                 }
             }
         }
@@ -127,10 +127,10 @@ void TallyvaneTrackerInternal::AutoRecord(std::string_view eventName, std::int64
                 }
             }
             const std::int64_t duration = focusStart ? std::max<std::int64_t>(0, ts - *focusStart) : 0;
-            record["app_focus_duration"] = duration;
+            record.fields["app_focus_duration"] = duration;
             Log::Info("[Tallyvane] Computed app_focus_duration={}ms for app_focus_end event.", duration);
         }
-        Store(eventName, ts, record);
+        Store(eventName, ts, std::move(record));
     } catch (const std::exception& failure) {
         Log::Error("[Tallyvane] Error in AutoRecord: {}", failure.what());
         SetOutcome(false, false, false);

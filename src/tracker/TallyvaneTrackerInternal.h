@@ -87,7 +87,7 @@ public:
 
 private:
     void TrackTimestamp(std::string_view name, std::int64_t ts);
-    void Store(std::string_view name, std::int64_t ts, const Value& record);
+    void Store(std::string_view name, std::int64_t ts, EventRecord record);
     void InsertOversizeDiagnostic(std::string_view name, std::int64_t ts, std::size_t bytes);
     void EmitDroppedEvent(std::int64_t count, const char* reason);
     void SetOutcome(bool priority, bool accepted, bool durable);

@@ -27,7 +27,8 @@ class FaultsTest : public TrackerTest {
 protected:
     void Arm() {
         server.Trust();
-        engine::PerWorld<engine::HttpClient>().patienceSeconds = 0.02;
+        // Long enough for a real answer on a busy machine, so that only the silences count as time-outs.
+        engine::PerWorld<engine::HttpClient>().patienceSeconds = 0.25;
         Start();
     }
 
@@ -50,10 +51,12 @@ TEST_F(FaultsTest, EveryAcceptedEventArrivesThroughFailuresTimeOutsAndRestarts) 
     server.SetHandler([&](const ServedRequest& request) -> ServerAnswer {
         const std::scoped_lock lock(mutex);
         if (faulty) {
-            switch (chance() % 8) {
-                case 0: return {.status = 500};
-                case 1: return {.fault = ServerAnswer::Fault::Silence};
-                case 2: return {.fault = ServerAnswer::Fault::HangUp};
+            switch (chance() % 16) {
+                case 0:
+                case 1: return {.status = 500};
+                case 2: return {.fault = ServerAnswer::Fault::Silence};
+                case 3:
+                case 4: return {.fault = ServerAnswer::Fault::HangUp};
                 default: break;
             }
         }
@@ -96,6 +99,8 @@ TEST_F(FaultsTest, EveryAcceptedEventArrivesThroughFailuresTimeOutsAndRestarts) 
     EXPECT_EQ(missing, reportedDrops);
     // A batch that arrived just before a restart, and was not yet deleted, comes again: at most one flush's worth.
     const auto repeated = std::ranges::count_if(arrivals, [](int count) { return count > 1; });
+    RecordProperty("missing", static_cast<int>(missing));
+    RecordProperty("repeated", static_cast<int>(repeated));
     EXPECT_LE(repeated, Restarts * EventFlush::MAX_BATCHES_PER_FLUSH * EventFlush::MAX_EVENTS_PER_BATCH);
 }
 

@@ -37,23 +37,58 @@ TEST_F(FlushTest, PushesPriorityRecordsFirstWithTheKeyAndTheEarliestTime) {
 TEST_F(FlushTest, ARecordKeepsItsKeysInOrder) {
     Start();
     TallyvaneTracker::SetCommonProperty("current_level", 4);
+    // One parameter takes a common property's place with a value of its own; the other record repeats none.
     TallyvaneTracker::Record(
         "level_end", Value{{"level", 4}, {"Session_ID", "x"}, {"", 1}, {"current_level", 5}, {"result", "win"}});
+    TallyvaneTracker::Record("level_start", Value{{"level", 5}, {"current_level", 4}});
     Flush();
 
+    const auto keysOf = [](const Value& record) {
+        std::vector<std::string> keys;
+        for (const auto& [key, value] : record.items()) {
+            keys.push_back(key);
+        }
+        return keys;
+    };
+    const std::vector<std::string> common{"event_name",
+                                          "_ts",
+                                          "appid",
+                                          "platform",
+                                          "device",
+                                          "app_id",
+                                          "app_version",
+                                          "app_platform",
+                                          "app_name",
+                                          "build_number",
+                                          "app_store",
+                                          "user_pseudo_id",
+                                          "sdk_ver",
+                                          "sdk_ver_num",
+                                          "geo.country",
+                                          "current_level",
+                                          "event_local_day_of_week",
+                                          "event_local_hour",
+                                          "event_local_hour_minute",
+                                          "session_id",
+                                          "session_progress",
+                                          "session_number",
+                                          "event_date",
+                                          "install_day",
+                                          "pkg_install_day",
+                                          "retention_day",
+                                          "retention_hour",
+                                          "retention_minute",
+                                          "engagement_time_msec"};
     const Value record = DeliveredRecord("level_end");
-    std::vector<std::string> keys;
-    for (const auto& [key, value] : record.items()) {
-        keys.push_back(key);
-    }
-    EXPECT_THAT(
-        keys, testing::ElementsAre("event_name", "_ts", "appid", "platform", "device", "app_id", "app_version",
-                                   "app_platform", "app_name", "build_number", "app_store", "user_pseudo_id", "sdk_ver",
-                                   "sdk_ver_num", "geo.country", "current_level", "event_local_day_of_week",
-                                   "event_local_hour", "event_local_hour_minute", "session_id", "session_progress",
-                                   "session_number", "event_date", "install_day", "pkg_install_day", "retention_day",
-                                   "retention_hour", "retention_minute", "engagement_time_msec", "level", "result"));
+    std::vector<std::string> expected = common;
+    expected.insert(expected.end(), {"level", "result"});
+    EXPECT_EQ(keysOf(record), expected);
+    expected = common;
+    expected.emplace_back("level");
+    EXPECT_EQ(keysOf(DeliveredRecord("level_start")), expected);
+
     EXPECT_EQ(record.at("current_level"), 5);
+    EXPECT_EQ(DeliveredRecord("level_start").at("current_level"), 4);
     EXPECT_EQ(record.at("sdk_ver"), "1.1.0");
     EXPECT_EQ(record.at("app_platform"), "unknown");
     EXPECT_EQ(record.at("session_number"), 1);
@@ -132,6 +167,21 @@ TEST_F(FlushTest, AnUntrustedServerGetsNothingAndTheRecordsStay) {
     EXPECT_TRUE(stranger.requests().empty());
     EXPECT_TRUE(log.Has("[Tallyvane] Send failed: result=ConnectionError"));
     EXPECT_THAT(StoredNames(), testing::ElementsAre("session_start", "app_focus_start", "first_open"));
+}
+
+TEST_F(FlushTest, ARedirectIsNotFollowedWithTheKey) {
+    server.SetHandler([](const ServedRequest& request) {
+        return request.target.starts_with("/push")
+                   ? ServerAnswer{.status = 307, .headers = {{"Location", "/elsewhere"}}}
+                   : ServerAnswer{};
+    });
+    Start();
+    Wait(1);
+    for (const ServedRequest& request : server.requests()) {
+        EXPECT_TRUE(request.target.starts_with("/push")) << request.target;
+    }
+    EXPECT_TRUE(log.Has("[Tallyvane] Send failed: result=ProtocolError, http=307"));
+    EXPECT_EQ(StoredNames().size(), 3);
 }
 
 TEST_F(FlushTest, TheLoopFlushesEveryTenSecondsAndPausingFlushesAtOnce) {

@@ -31,11 +31,11 @@ protected:
         return store != nullptr && store->flusher().IsFlushing();
     }
 
-    /// One flush, run to its end.
+    /// One flush, run to its end. A push that gets no answer takes its time-out of 15 s.
     void Flush() {
-        ASSERT_TRUE(StepUntil([this] { return !Flushing(); }));
+        ASSERT_TRUE(StepUntil([this] { return !Flushing(); }, 20));
         TallyvaneTracker::FlushNow();
-        ASSERT_TRUE(StepUntil([this] { return !Flushing(); }));
+        ASSERT_TRUE(StepUntil([this] { return !Flushing(); }, 20));
     }
 
     [[nodiscard]] std::filesystem::path DatabaseFile() const { return data.path() / EventQueue::FileName; }
