@@ -111,11 +111,17 @@ TEST(TrackerChild, DISABLED_RecordsUntilKilled) {
     ASSERT_TRUE(folder != nullptr && run != nullptr);
     engine::World world({.dataFolder = folder});
     TallyvaneTracker::Init("https://127.0.0.1:1/push", "childkey");
+    // Few enough in all runs that the row cap never deletes any.
+    constexpr int EventsPerRun = 150;
     for (int index = 0;; ++index) {
-        TallyvaneTracker::Record("durable", Value{{"run", std::atoi(run)}, {"index", index}});
-        if (TallyvaneTracker::Instance()->LastRecordDurable()) {
-            const std::string line = fmt::format("{} {}\n", run, index);
-            ASSERT_EQ(write(STDOUT_FILENO, line.data(), line.size()), static_cast<ssize_t>(line.size()));
+        if (index < EventsPerRun) {
+            TallyvaneTracker::Record("durable", Value{{"run", std::atoi(run)}, {"index", index}});
+            if (TallyvaneTracker::Instance()->LastRecordDurable()) {
+                const std::string line = fmt::format("{} {}\n", run, index);
+                ASSERT_EQ(write(STDOUT_FILENO, line.data(), line.size()), static_cast<ssize_t>(line.size()));
+            }
+        } else {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         if (index % 10 == 0) {
             world.Step(1.0 / 60);
@@ -177,6 +183,7 @@ TEST_F(FaultsTest, AProcessKilledAtRandomLosesNoDurableEventAndKeepsItsFirstOpen
         }
     }
     ASSERT_GT(durable.size(), 1000U);
+    RecordProperty("durable", static_cast<int>(durable.size()));
 
     SQLite::Database database(DatabaseFile().string(), SQLite::OPEN_READONLY);
     SQLite::Statement query(database, "SELECT event_name, payload_json, ts_millis FROM tallyvane_events");
@@ -193,7 +200,7 @@ TEST_F(FaultsTest, AProcessKilledAtRandomLosesNoDurableEventAndKeepsItsFirstOpen
     }
     std::vector<std::pair<int, int>> lost;
     std::ranges::set_difference(durable, stored, std::back_inserter(lost));
-    EXPECT_TRUE(lost.empty()) << lost.size() << " lost, the first in run " << lost.front().first;
+    EXPECT_TRUE(lost.empty()) << lost.size() << " lost, the first in run " << (lost.empty() ? -1 : lost.front().first);
     EXPECT_EQ(firstOpens.size(), 1U);
 }
 
