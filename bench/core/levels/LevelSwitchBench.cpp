@@ -34,7 +34,9 @@ constexpr int ScreenHeight = 960;
 constexpr auto FrameTime = std::chrono::duration<double>(1.0 / 60);
 constexpr auto UploadTimePerFrame = 2ms;
 constexpr int FramesAfterReady = 30;
-constexpr int FirstIndex = 1;  // The level at index 0 hands over to the story when won.
+// The level at index 0 hands over to the story when won; the order puts folder 2 at index 1.
+constexpr int FirstIndex = 1;
+constexpr int FirstFolder = 2;
 constexpr int Switches = 8;
 constexpr double LimitMilliseconds = 8;
 constexpr auto Patience = 30s;
@@ -85,7 +87,7 @@ private:
     /// Progress past the story, the rating and the consent form, and no start-up ad.
     static app::Settings PreparedSettings(const engine::TempFolder& data) {
         playtest::Phone phone({CONTENT_DIR, BAKED_DIR}, data.path());
-        playtest::SaveProgressAt(phone, FirstIndex + 1);
+        playtest::SaveProgressAt(phone, FirstFolder);
         playtest::SkipStartUpAd(phone);
         return phone.settings;
     }
@@ -146,7 +148,13 @@ void LevelSwitch(benchmark::State& state) {
     state.counters["device_ms"] = game.worstDeviceMilliseconds();
     state.counters["limit_ms"] = LimitMilliseconds;
 }
-BENCHMARK(LevelSwitch)->Name("Level/Switch")->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(Switches);
+// Its figure is the worst frame of all the switches, which a mean over repetitions would hide.
+BENCHMARK(LevelSwitch)
+    ->Name("Level/Switch")
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(Switches)
+    ->Repetitions(1);
 
 const Limit limit("Level/Switch", fmt::format("worst frame <= {} ms", LimitMilliseconds), [](const Results& results) {
     const auto mean = results.Milliseconds("Level/Switch");

@@ -206,7 +206,7 @@ private:
         fields("color", keys.color);
         if (const std::optional<JsonNode> attachments = fields.Take("attachment")) {
             const auto names = Read<Keys<std::string>>(*attachments);
-            for (const Key<std::string>& key : names.list) {
+            for (const Keyframe<std::string>& key : names.list) {
                 keys.attachment.list.push_back({key.time, AttachmentOf(keys.slot, key.value, *attachments)});
             }
         }

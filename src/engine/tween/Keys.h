@@ -8,9 +8,9 @@
 
 namespace engine {
 
-/// A value at a moment. Its ease shapes the way to the next key.
+/// A value at a moment. Its ease shapes the way to the next key. (Not `Key`, which names a key of the keyboard.)
 template <class T>
-struct Key {
+struct Keyframe {
     float time = 0;
     T value{};
     Ease ease = Ease::InOutSine;
@@ -25,7 +25,7 @@ struct Key {
 /// A value that changes over time. The first key holds before its time, and the last one after it.
 template <class T>
 struct Keys {
-    std::vector<Key<T>> list;  ///< In the order of their times.
+    std::vector<Keyframe<T>> list;  ///< In the order of their times.
 
     [[nodiscard]] float endTime() const { return list.empty() ? 0 : list.back().time; }
 
@@ -34,11 +34,11 @@ struct Keys {
         if (list.empty()) {
             return std::nullopt;
         }
-        const auto next = std::ranges::upper_bound(list, time, {}, &Key<T>::time);
+        const auto next = std::ranges::upper_bound(list, time, {}, &Keyframe<T>::time);
         if (next == list.begin()) {
             return next->value;
         }
-        const Key<T>& last = *std::prev(next);
+        const Keyframe<T>& last = *std::prev(next);
         if constexpr (!std::is_integral_v<T>) {
             if (next != list.end()) {
                 return Lerp(last.value, next->value, Evaluate(last.ease, InverseLerp(last.time, next->time, time)));
@@ -52,7 +52,8 @@ template <class T>
 struct Codec<Keys<T>> {
     static void Read(const JsonNode& node, Keys<T>& keys) {
         engine::Read(node, keys.list);
-        if (!std::ranges::is_sorted(keys.list, {}, &Key<T>::time) || (!keys.list.empty() && keys.list[0].time < 0)) {
+        if (!std::ranges::is_sorted(keys.list, {}, &Keyframe<T>::time) ||
+            (!keys.list.empty() && keys.list[0].time < 0)) {
             node.Fail("the keys' times must start at 0 or later and never go back");
         }
     }

@@ -149,6 +149,7 @@ void FlowerProgressManager::ResetUI() {
         audio->StopVFXEnd();
     }
     ResetToSetupPose();
+    SetSkeletonVisible(true);
     DestroySpawnedBudVFX();
     DestroyFinalVFX();
 }
@@ -273,7 +274,13 @@ void FlowerProgressManager::SetPlantAlpha(float alpha) {
     }
 }
 
-void FlowerProgressManager::SetSkeletonVisible(bool visible) { SetPlantAlpha(visible ? 1 : 0); }
+// A switch of skeleton hides the plant by its colour, so showing it through a canvas group restores that too.
+void FlowerProgressManager::SetSkeletonVisible(bool visible) {
+    SetPlantAlpha(visible ? 1 : 0);
+    if (engine::UiSkeleton* skeleton = FlowerSkeleton(); visible && skeleton != nullptr) {
+        skeleton->color.a = 1;
+    }
+}
 
 Routine FlowerProgressManager::FadeOutSkeleton() {
     if (FlowerSkeleton() == nullptr) {

@@ -24,7 +24,8 @@ class PanelLoadingLevel;
 ///
 /// Every change of animation raises a generation, so that the end of an animation that has since been replaced
 /// releases no wait. `ResetUI` aborts a running progress: whatever it started stops at its next wait, and a cancelled
-/// progress never reports itself done.
+/// progress never reports itself done. A switch of skeleton hides the plant until its next animation starts; a bud
+/// never ends with the plant hidden.
 class FlowerProgressManager : public engine::Component {
 public:
     void Describe(engine::Fields& fields) override;

@@ -8,6 +8,13 @@
 #include "shell/between/PanelLoadingLevel.h"
 
 namespace game {
+namespace {
+
+// How the log names the two paths of a bud.
+constexpr std::string_view OrdinaryPath = "BUD THƯỜNG";
+constexpr std::string_view LastBudPath = "LAST BUD";
+
+}  // namespace
 
 struct FlowerProgressManager::BudRun {
     const BudAnimationConfig* config;
@@ -52,6 +59,7 @@ Routine FlowerProgressManager::PlayBudConfig(const BudAnimationConfig* config, b
         co_await PlayOrdinaryBud(run);
     }
     if (!_aborted) {
+        SetSkeletonVisible(true);  // Also after a last step that holds nothing but its loop.
         Call(onComplete);
     }
 }
@@ -63,17 +71,27 @@ Routine FlowerProgressManager::PlayAndWait(BudRun& run, std::string name, bool u
         Log::Warning("[PlayBudConfig] {} si={} ai={} — ABORT after PlayAnimWithMix", path, si, ai);
         co_return;
     }
+    SetSkeletonVisible(true);  // A step's own skeleton comes in hidden.
+    const bool ordinary = path == OrdinaryPath;
+    if (ordinary) {
+        Log::Info("[PlayBudConfig] {} si={} ai={} — after PlayAnimWithMix, current={}, gen={}", path, si, ai,
+                  CurrentAnimationName(), _animGeneration);
+    }
     run.isVeryFirstAnim = false;
     run.CountStarted();
-    Log::Info("[PlayBudConfig] {} si={} ai={} — WaitForComplete START: {}, gen={}", path, si, ai, name,
-              _animGeneration);
+    Log::Info("[PlayBudConfig] {} si={} ai={} — WaitForComplete{}: {}, gen={}", path, si, ai, ordinary ? " START" : "",
+              name, _animGeneration);
     co_await WaitForAnimationCompleteOrTimeout(name, AnimationTimeout);
     if (_aborted) {
         Log::Warning("[PlayBudConfig] {} si={} ai={} — ABORT after WaitComplete", path, si, ai);
         co_return;
     }
-    Log::Info("[PlayBudConfig] {} si={} ai={} — WaitForComplete DONE: {}, current now={}, gen={}", path, si, ai, name,
-              CurrentAnimationName(), _animGeneration);
+    if (ordinary) {
+        Log::Info("[PlayBudConfig] {} si={} ai={} — WaitForComplete DONE: {}, current now={}, gen={}", path, si, ai,
+                  name, CurrentAnimationName(), _animGeneration);
+    } else {
+        Log::Info("[PlayBudConfig] {} si={} ai={} — WaitForComplete DONE: {}", path, si, ai, name);
+    }
 }
 
 // Every step plays in full; the plant comes to rest on the loop of the last.
@@ -104,7 +122,7 @@ Routine FlowerProgressManager::PlayOrdinaryBud(BudRun& run) {
             const bool useMix = run.isVeryFirstAnim && !swapped;
             Log::Info("[PlayBudConfig] BUD THƯỜNG si={} ai={} — PlayAnimWithMix: {} → {}, useMix={}, gen={}", si, ai,
                       CurrentAnimationName(), name, BoolText(useMix), _animGeneration);
-            co_await PlayAndWait(run, name, useMix, "BUD THƯỜNG", si, ai);
+            co_await PlayAndWait(run, name, useMix, OrdinaryPath, si, ai);
             if (_aborted) {
                 co_return;
             }
@@ -166,7 +184,7 @@ Routine FlowerProgressManager::PlayLastBud(BudRun& run) {
             const bool useMix = run.isVeryFirstAnim && !swapped;
             Log::Info("[PlayBudConfig] LAST BUD si={} ai={} — PlayAnimWithMix: {} → {}, useMix={}, gen={}", si, ai,
                       CurrentAnimationName(), name, BoolText(useMix), _animGeneration);
-            co_await PlayAndWait(run, name, useMix, "LAST BUD", si, ai);
+            co_await PlayAndWait(run, name, useMix, LastBudPath, si, ai);
             if (_aborted) {
                 co_return;
             }

@@ -157,12 +157,13 @@ engine::Routine PanelLoadingLevel::Routine(Callback onComplete, bool hasConditio
         }
         co_await ShowNextButtonRoutine(0);
     } else {
-        bool flowerDone = false;
+        // Shared with the plant, whose progress may outlive this routine.
+        const auto flowerFlag = std::make_shared<bool>(false);
+        const bool& flowerDone = *flowerFlag;
         const int levelID = CurrentLevelIndex();
         Log::Info("[PanelLoading] ShowProgress với levelID={}", levelID);
         const bool last = _flowerProgress->IsLastBudOfTheme(levelID);
-        // The flag lives in this frame, which outlives the progress: the screen resets the plant before it ends.
-        _flowerProgress->ShowProgress(levelID, object(), [&flowerDone] { flowerDone = true; });
+        _flowerProgress->ShowProgress(levelID, object(), [flowerFlag] { *flowerFlag = true; });
         const bool shouldShowRate = _panelRate && RatePopupController::ShouldShow(CurrentLevelIndex());
         if (!last) {
             if (shouldShowRate) {
@@ -215,40 +216,42 @@ void PanelLoadingLevel::OpenRatePanel() {
 
 void PanelLoadingLevel::OnFlowerNextPressed() {
     _flowerNextButton->object().SetActive(false);
+    const int index = CurrentLevelIndex();
+    if (LevelManager::Registered() == nullptr || index == 0) {
+        _nextPressed = true;
+        return;
+    }
     const auto pressed = [self = Ref(this)](bool /*shown*/) {
         if (self) {
             self->_nextPressed = true;
         }
     };
-    const int index = CurrentLevelIndex();
-    if (LevelManager::Registered() == nullptr || index == 0) {
-        _nextPressed = true;
-    } else if (ActionHelper::IsNativeDisabled()) {
+    const RemoteConfig* remote = RemoteConfig::Existing();
+    const bool pacedByLevels =
+        !ActionHelper::IsNativeDisabled() && remote != nullptr && remote->allConfigData.IsInterWinByLevel;
+    if (!pacedByLevels) {
         ActionHelper::ShowInter(pressed, LocationRemoteInter::Win);
-    } else if (const RemoteConfig* remote = RemoteConfig::Existing();
-               remote != nullptr && remote->allConfigData.IsInterWinByLevel) {
-        AdsConfig* timers = AdsConfig::Existing();
-        if (!InterWinLevelTracker::ShouldShowInterOnWin(index)) {
-            if (timers != nullptr) {
-                timers->ResetInterTimer();
-            }
-            _nextPressed = true;
-            return;
-        }
-        if (timers != nullptr) {
-            timers->ForceReadyInter();
-        }
-        ActionHelper::ShowInter(
-            [pressed](bool shown) {
-                if (shown) {
-                    InterWinLevelTracker::ConfirmInterShown();
-                }
-                pressed(shown);
-            },
-            LocationRemoteInter::Win);
-    } else {
-        ActionHelper::ShowInter(pressed, LocationRemoteInter::Win);
+        return;
     }
+    AdsConfig* timers = AdsConfig::Existing();
+    if (!InterWinLevelTracker::ShouldShowInterOnWin(index)) {
+        if (timers != nullptr) {
+            timers->ResetInterTimer();
+        }
+        _nextPressed = true;
+        return;
+    }
+    if (timers != nullptr) {
+        timers->ForceReadyInter();
+    }
+    ActionHelper::ShowInter(
+        [pressed](bool shown) {
+            if (shown) {
+                InterWinLevelTracker::ConfirmInterShown();
+            }
+            pressed(shown);
+        },
+        LocationRemoteInter::Win);
 }
 
 engine::Routine PanelLoadingLevel::FadeRoutine(float from, float to, float duration) {

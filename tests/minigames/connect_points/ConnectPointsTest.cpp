@@ -55,6 +55,8 @@ TEST_F(ConnectPointsTest, ASkippedPointSpoilsTheDrawingUntilAWrongCode) {
     Line({0, 0}, {3, 3});
     EXPECT_EQ(step->currentPointIndex(), 2);
     EXPECT_EQ(Picture(), "red");
+    Line({3, 3}, {0, 0});  // Reached already.
+    EXPECT_EQ(step->currentPointIndex(), 2);
     Line({3, 3}, {0, 3});
     Line({0, 3}, {3, 0});
     EXPECT_EQ(Lines(), 3);

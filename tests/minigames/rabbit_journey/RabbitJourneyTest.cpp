@@ -79,6 +79,19 @@ TEST_F(RabbitJourneyTest, TheRabbitCallsOnTheSlotsByNumberAndEachItemChangesAsIt
     EXPECT_THAT(FindObject("Draggable_1"), StandsAt(-2, 0));
 }
 
+TEST_F(RabbitJourneyTest, OfTwoItemsWithOneNumberTheFirstInTakesTheSlot) {
+    Start(R"({"gameType": "LV103", "lv103": {"snapSlots": [{"snapID": 1, "position": [0, 3]}],
+        "draggableItems": [{"snapID": 1, "startPosition": [-3, -3], "spriteBefore": "red.svg"},
+                           {"snapID": 1, "startPosition": [3, -3], "spriteBefore": "blue.svg"}]}})");
+    Drag({3, -3}, {0, 3});
+    Drag({-3, -3}, {0, 1.5F});
+    Drag({0, 1.5F}, {0, 3});
+    const std::vector<LV103DraggableRuntime*> items = engine::FindComponents<LV103DraggableRuntime>();
+    ASSERT_EQ(items.size(), 2);
+    EXPECT_FALSE(items[0]->IsLocked());
+    EXPECT_TRUE(items[1]->IsLocked());
+}
+
 TEST_F(RabbitJourneyTest, AnotherGameOfTheKindStartsWithItsOwnSlots) {
     Start(Game);
     Press({-3, -3});

@@ -227,5 +227,36 @@ TEST_F(FlowerProgressManagerTest, WithoutItsDataThereIsAnErrorAndTheScreenGoesOn
     EXPECT_EQ(completions, 2);
 }
 
+TEST_F(FlowerProgressManagerTest, NoSwitchOfSkeletonLeavesThePlantHidden) {
+    struct Case {
+        const char* why;
+        int buds;
+        const char* configs;
+        const char* rest;
+    };
+    for (
+        const Case& each : {
+            Case{
+                "an ordinary bud on another skeleton", 3,
+                R"({}, {"sequences": [{"skeletonDataAsset": "next.skeleton.json", "animationNames": ["Sprout", "Rest"]}]})",
+                "Rest"},
+            Case{"a last step of only its loop", 1,
+                 R"({"sequences": [{"animationNames": ["Grow1"]}, {"skeletonDataAsset": "next.skeleton.json",
+                      "animationNames": ["Rest"]}]})",
+                 "Rest"},
+        }) {
+        SCOPED_TRACE(each.why);
+        WriteTheme(each.buds, each.configs);
+        Restart();
+        completions = 0;
+        // The plant fades through a group of its own, which the switch of skeleton does not touch.
+        MakePlant(R"(, "_skeletonCanvasGroup": "@Plant"}, {"type": "CanvasGroup")");
+        plant->ShowProgress(each.buds == 1 ? 1 : 2, plant->object(), [this] { ++completions; });
+        ASSERT_TRUE(StepUntil([this] { return completions == 1; }, 15));
+        EXPECT_EQ(Playing(), each.rest);
+        EXPECT_EQ(Skeleton().color.a, 1);
+    }
+}
+
 }  // namespace
 }  // namespace game
