@@ -51,13 +51,17 @@ struct Batch {
     }
 };
 
-/// Clears the single-flight flag however the run ends, a stopped routine included.
+/// Clears the single-flight flag however the run ends, a stopped routine included, unless a newer run owns it.
 class FlushingScope {
 public:
-    FlushingScope(std::atomic<int>& flag, std::atomic<std::int64_t>& start) : _flag(flag), _start(start) {}
+    FlushingScope(std::atomic<int>& flag, std::atomic<std::int64_t>& start, const std::atomic<std::uint64_t>& current,
+                  std::uint64_t generation)
+        : _flag(flag), _start(start), _current(current), _generation(generation) {}
     ~FlushingScope() {
-        _start = 0;
-        _flag = 0;
+        if (_current == _generation) {
+            _start = 0;
+            _flag = 0;
+        }
     }
     FlushingScope(const FlushingScope&) = delete;
     FlushingScope& operator=(const FlushingScope&) = delete;
@@ -65,6 +69,8 @@ public:
 private:
     std::atomic<int>& _flag;
     std::atomic<std::int64_t>& _start;
+    const std::atomic<std::uint64_t>& _current;
+    std::uint64_t _generation;
 };
 
 }  // namespace
@@ -91,13 +97,15 @@ engine::Routine EventFlush::Run(TallyvaneTrackerInternal* store) {
         const std::int64_t started = _flushStartTimestamp;
         if (started > 0 && NowMillis() - started > FLUSH_TIMEOUT_MS) {
             Log::Warning("[Tallyvane] Flush stuck >{}ms, forcing reset", FLUSH_TIMEOUT_MS);
+            ++_generation;  // The stuck run ends at its next step, so that two never send side by side.
             _flushingFlag = 0;
             _flushStartTimestamp = 0;
         }
         co_return;
     }
     _flushStartTimestamp = NowMillis();
-    const FlushingScope scope(_flushingFlag, _flushStartTimestamp);
+    const std::uint64_t generation = ++_generation;
+    const FlushingScope scope(_flushingFlag, _flushStartTimestamp, _generation, generation);
     EventQueue& queue = store->queue();
     bool sendFailed = false;
 
@@ -150,6 +158,9 @@ engine::Routine EventFlush::Run(TallyvaneTrackerInternal* store) {
         for (const std::size_t index : batch.members) {
             ReportDelivered((*rows)[index].eventName, (*rows)[index].tsMillis);
         }
+        if (_generation != generation) {
+            co_return;
+        }
     }
     if (sendFailed) {
         co_return;
@@ -192,8 +203,13 @@ engine::Routine EventFlush::Run(TallyvaneTrackerInternal* store) {
             ReportDelivered(entries[index].eventName, entries[index].tsMillis);
             delivered.insert(entries[index].seq);
         }
-        const Guard guard(queue.memQueueLock());
-        store->RemoveMemoryEventsBySeqsLocked(delivered);
+        {
+            const Guard guard(queue.memQueueLock());
+            store->RemoveMemoryEventsBySeqsLocked(delivered);
+        }
+        if (_generation != generation) {
+            co_return;
+        }
     }
     if (!poison.empty()) {
         const Guard guard(queue.memQueueLock());

@@ -30,6 +30,7 @@ public:
 private:
     std::atomic<int> _flushingFlag = 0;
     std::atomic<std::int64_t> _flushStartTimestamp = 0;
+    std::atomic<std::uint64_t> _generation = 0;  ///< Of the run that owns the flag.
     int _flushesSinceCheckpoint = 0;
 };
 

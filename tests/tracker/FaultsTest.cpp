@@ -23,6 +23,34 @@ namespace {
 using test::ServedRequest;
 using test::ServerAnswer;
 
+/// This program again, running only the child of that name with `folder` as its data, its standard output going to
+/// `output`. Answers its process id, or 0.
+pid_t SpawnChild(const std::string& name, const std::filesystem::path& folder, int run, int output, int closed) {
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, output, STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, closed);
+    std::vector<std::string> environment{"TRACKER_CHILD_DATA=" + folder.string(),
+                                         "TRACKER_CHILD_RUN=" + std::to_string(run)};
+    for (char** variable = environ; *variable != nullptr; ++variable) {
+        environment.emplace_back(*variable);
+    }
+    std::vector<char*> envp;
+    for (std::string& variable : environment) {
+        envp.push_back(variable.data());
+    }
+    envp.push_back(nullptr);
+    std::string program = std::filesystem::read_symlink("/proc/self/exe").string();
+    std::string filter = "--gtest_filter=TrackerChild.DISABLED_" + name;
+    std::string alsoDisabled = "--gtest_also_run_disabled_tests";
+    std::string quiet = "--gtest_brief=1";
+    char* argv[] = {program.data(), filter.data(), alsoDisabled.data(), quiet.data(), nullptr};
+    pid_t child = 0;
+    const int failed = posix_spawn(&child, program.c_str(), &actions, nullptr, argv, envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    return failed == 0 ? child : 0;
+}
+
 class FaultsTest : public TrackerTest {
 protected:
     void Arm() {
@@ -111,11 +139,17 @@ TEST(TrackerChild, DISABLED_RecordsUntilKilled) {
     ASSERT_TRUE(folder != nullptr && run != nullptr);
     engine::World world({.dataFolder = folder});
     TallyvaneTracker::Init("https://127.0.0.1:1/push", "childkey");
+    // Few enough in all runs that the row cap never deletes any.
+    constexpr int EventsPerRun = 150;
     for (int index = 0;; ++index) {
-        TallyvaneTracker::Record("durable", Value{{"run", std::atoi(run)}, {"index", index}});
-        if (TallyvaneTracker::Instance()->LastRecordDurable()) {
-            const std::string line = fmt::format("{} {}\n", run, index);
-            ASSERT_EQ(write(STDOUT_FILENO, line.data(), line.size()), static_cast<ssize_t>(line.size()));
+        if (index < EventsPerRun) {
+            TallyvaneTracker::Record("durable", Value{{"run", std::atoi(run)}, {"index", index}});
+            if (TallyvaneTracker::Instance()->LastRecordDurable()) {
+                const std::string line = fmt::format("{} {}\n", run, index);
+                ASSERT_EQ(write(STDOUT_FILENO, line.data(), line.size()), static_cast<ssize_t>(line.size()));
+            }
+        } else {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         if (index % 10 == 0) {
             world.Step(1.0 / 60);
@@ -123,37 +157,43 @@ TEST(TrackerChild, DISABLED_RecordsUntilKilled) {
     }
 }
 
+/// Starts the tracker and lets an exception escape a thread of its own.
+TEST(TrackerChild, DISABLED_CrashesOnAThread) {
+    const char* folder = std::getenv("TRACKER_CHILD_DATA");
+    ASSERT_TRUE(folder != nullptr);
+    engine::World world({.dataFolder = folder});
+    TallyvaneTracker::Init("https://127.0.0.1:1/push", "childkey");
+    world.Step(1.0 / 60);
+    std::thread failing([] { throw std::runtime_error("the radio broke"); });
+    failing.join();
+}
+
+TEST_F(FaultsTest, AnExceptionThatNothingCatchesIsRecordedBeforeTheProcessEnds) {
+    int pipe[2];
+    ASSERT_EQ(::pipe(pipe), 0);
+    const pid_t child = SpawnChild("CrashesOnAThread", data.path(), 0, pipe[1], pipe[0]);
+    ASSERT_GT(child, 0);
+    close(pipe[1]);
+    close(pipe[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGABRT) << status;
+
+    SQLite::Database database(DatabaseFile().string(), SQLite::OPEN_READONLY);
+    SQLite::Statement query(database, "SELECT payload_json FROM tallyvane_events WHERE event_name = 'app_focus_end'");
+    ASSERT_TRUE(query.executeStep());
+    EXPECT_EQ(Value::parse(query.getColumn(0).getString()).at("app_focus_end_reason"), "Crash");
+}
+
 TEST_F(FaultsTest, AProcessKilledAtRandomLosesNoDurableEventAndKeepsItsFirstOpen) {
     constexpr int Kills = 200;
     std::mt19937 chance(11);
     std::set<std::pair<int, int>> durable;
-    const std::string filter = "--gtest_filter=TrackerChild.DISABLED_RecordsUntilKilled";
     for (int run = 0; run < Kills; ++run) {
         int pipe[2];
         ASSERT_EQ(::pipe(pipe), 0);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, pipe[1], STDOUT_FILENO);
-        posix_spawn_file_actions_addclose(&actions, pipe[0]);
-        const std::string dataVariable = "TRACKER_CHILD_DATA=" + data.path().string();
-        const std::string runVariable = "TRACKER_CHILD_RUN=" + std::to_string(run);
-        std::vector<std::string> environment{dataVariable, runVariable};
-        for (char** variable = environ; *variable != nullptr; ++variable) {
-            environment.emplace_back(*variable);
-        }
-        std::vector<char*> envp;
-        for (std::string& variable : environment) {
-            envp.push_back(variable.data());
-        }
-        envp.push_back(nullptr);
-        std::string program = std::filesystem::read_symlink("/proc/self/exe").string();
-        std::string alsoDisabled = "--gtest_also_run_disabled_tests";
-        std::string quiet = "--gtest_brief=1";
-        std::string filterArgument = filter;
-        char* argv[] = {program.data(), filterArgument.data(), alsoDisabled.data(), quiet.data(), nullptr};
-        pid_t child = 0;
-        ASSERT_EQ(posix_spawn(&child, program.c_str(), &actions, nullptr, argv, envp.data()), 0);
-        posix_spawn_file_actions_destroy(&actions);
+        const pid_t child = SpawnChild("RecordsUntilKilled", data.path(), run, pipe[1], pipe[0]);
+        ASSERT_GT(child, 0);
         close(pipe[1]);
 
         std::this_thread::sleep_for(std::chrono::milliseconds(20 + chance() % 80));
@@ -177,6 +217,7 @@ TEST_F(FaultsTest, AProcessKilledAtRandomLosesNoDurableEventAndKeepsItsFirstOpen
         }
     }
     ASSERT_GT(durable.size(), 1000U);
+    RecordProperty("durable", static_cast<int>(durable.size()));
 
     SQLite::Database database(DatabaseFile().string(), SQLite::OPEN_READONLY);
     SQLite::Statement query(database, "SELECT event_name, payload_json, ts_millis FROM tallyvane_events");
@@ -193,7 +234,7 @@ TEST_F(FaultsTest, AProcessKilledAtRandomLosesNoDurableEventAndKeepsItsFirstOpen
     }
     std::vector<std::pair<int, int>> lost;
     std::ranges::set_difference(durable, stored, std::back_inserter(lost));
-    EXPECT_TRUE(lost.empty()) << lost.size() << " lost, the first in run " << lost.front().first;
+    EXPECT_TRUE(lost.empty()) << lost.size() << " lost, the first in run " << (lost.empty() ? -1 : lost.front().first);
     EXPECT_EQ(firstOpens.size(), 1U);
 }
 

@@ -1,5 +1,6 @@
 #include <cmath>
 #include <limits>
+#include <set>
 #include <thread>
 
 #include "engine/assets/Preferences.h"
@@ -128,6 +129,39 @@ TEST_F(RecordTest, TimingCountsFromTheLastStartEventOfTheRun) {
     ASSERT_EQ(ends.size(), 2);
     EXPECT_NEAR(ends[0].at("duration_ms").get<double>(), 1500, 20);
     EXPECT_EQ(ends[1].at("since_shop"), 0);
+}
+
+TEST_F(RecordTest, ComingBackAfterHalfAnHourStartsANewSession) {
+    Start();
+    Flush();
+    server.TakeRequests();
+    const auto leaveFor = [this](double seconds) {
+        world->SetPaused(true);
+        world->SetFocused(false);
+        world->Step(seconds);
+        world->SetFocused(true);
+        world->SetPaused(false);
+        Step(2);
+    };
+    leaveFor(10 * 60);
+    leaveFor(31 * 60);
+    Flush();
+
+    // The flush that each pause starts looks stuck after the time away, so the batch that it had sent may come twice.
+    std::vector<std::string> events;
+    std::set<std::pair<std::string, std::int64_t>> seen;
+    for (const Value& record : Delivered()) {
+        const std::string name = record.at("event_name").get<std::string>();
+        if (seen.emplace(name, record.at("_ts").get<std::int64_t>()).second) {
+            events.push_back(fmt::format("{} {}", name, record.at("session_number").get<int>()));
+        }
+    }
+    EXPECT_THAT(events, testing::ElementsAre("app_focus_end 1", "app_focus_start 1", "app_focus_end 1",
+                                             "session_start 2", "app_focus_start 2"));
+    EXPECT_EQ(DeliveredRecord("app_focus_end").at("app_focus_end_reason"), "AppLostFocus");
+    // The run that was reset sends nothing more beside the new one: one repeated record at most for each return.
+    EXPECT_TRUE(log.Has("[Tallyvane] Flush stuck >120000ms, forcing reset"));
+    EXPECT_LE(Delivered().size(), events.size() + 2);
 }
 
 TEST_F(RecordTest, ACrashOnAnotherThreadStoresItsRecordThereAndFlushesOnTheMainOne) {
