@@ -269,7 +269,8 @@ void MiniGameController::RunHatDrop() { Host(_hatDrop, "MG_HatDrop").StartGame(_
 void MiniGameController::RunMagicWand() { Host(_lv79, "MG_LV79").Begin(_data->lv79, *_worldParent); }
 
 void MiniGameController::RunLV80() {
-    Host(_lv80, "MG_LV80").Begin(_data->lv80, *_worldParent, [] { Log::Info("[LV80] All bulbs are lit"); });
+    // The bulbs report their end, but nothing follows from it: only the code wins the level.
+    Host(_lv80, "MG_LV80").Begin(_data->lv80, *_worldParent, [] {});
 }
 
 void MiniGameController::RunAnimalFeed() {
