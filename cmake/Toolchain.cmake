@@ -16,6 +16,12 @@ if(CLUEBLOOM_SANITIZERS)
   add_compile_options(-fsanitize=${CLUEBLOOM_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_compile_definitions(_GLIBCXX_ASSERTIONS)
   add_link_options(-fsanitize=${CLUEBLOOM_SANITIZERS})
+  if(CLUEBLOOM_SANITIZERS MATCHES fuzzer AND CMAKE_CXX_COMPILER_ID STREQUAL Clang)
+    # Clang 14 cannot place the check of indirect calls beside the fuzzer's coverage in a coroutine.
+    add_compile_options(-fno-sanitize=function)
+    # The packaged fmt is built by GCC, and clang names one of its instantiations otherwise: take it from the headers.
+    add_compile_definitions(FMT_HEADER_ONLY)
+  endif()
 endif()
 
 find_program(CCACHE ccache)
