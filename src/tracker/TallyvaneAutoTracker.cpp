@@ -20,6 +20,12 @@ struct FirstOpenState {
     Lock firstOpenReplayLock;
     std::int64_t inRunFirstOpenCandidateTs = -1;
     std::int64_t inRunFirstOpenQueuedAtMs = 0;
+
+    void ForgetInRunCandidate() {
+        const Guard guard(firstOpenReplayLock);
+        inRunFirstOpenCandidateTs = -1;
+        inRunFirstOpenQueuedAtMs = 0;
+    }
 };
 
 FirstOpenState& FirstOpen() { return engine::PerWorld<FirstOpenState>(); }
@@ -331,10 +337,7 @@ void TallyvaneAutoTracker::MarkFirstOpenDelivered(std::int64_t deliveredTsMillis
     Store().DeleteKey(FirstOpenCandidateTsKey);
     Store().DeleteKey(FirstOpenPendingDurableKey);
     Store().Save();
-    FirstOpenState& state = FirstOpen();
-    const Guard guard(state.firstOpenReplayLock);
-    state.inRunFirstOpenCandidateTs = -1;
-    state.inRunFirstOpenQueuedAtMs = 0;
+    FirstOpen().ForgetInRunCandidate();
 }
 
 void TallyvaneAutoTracker::MarkFirstOpenNeedsReplay() {
@@ -344,10 +347,7 @@ void TallyvaneAutoTracker::MarkFirstOpenNeedsReplay() {
         }
         Store().DeleteKey(FirstOpenPendingDurableKey);
         Store().Save();
-        FirstOpenState& state = FirstOpen();
-        const Guard guard(state.firstOpenReplayLock);
-        state.inRunFirstOpenCandidateTs = -1;
-        state.inRunFirstOpenQueuedAtMs = 0;
+        FirstOpen().ForgetInRunCandidate();
     });
 }
 
