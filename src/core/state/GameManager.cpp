@@ -5,7 +5,7 @@
 #include "core/events/GameEventBus.h"
 #include "engine/assets/Preferences.h"
 #include "gameplay/build/LevelSpawner.h"
-#include "gameplay/code/ValidationStrategy.h"
+#include "gameplay/code/ExactMatchStrategy.h"
 #include "services/ads/ActionHelper.h"
 
 namespace game {

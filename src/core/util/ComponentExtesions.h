@@ -6,6 +6,7 @@
 
 namespace game {
 
+/// Component lookups that the engine's `Object` leaves to the game.
 struct ComponentExtesions {
     /// The `T`s on the component's object and the active ones below it, depth first, without the object's own first.
     template <class T>

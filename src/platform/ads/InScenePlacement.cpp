@@ -2,6 +2,8 @@
 
 #include "engine/assets/Fields.h"
 #include "engine/scene/ComponentType.h"
+#include "engine/scene/Object.h"
+#include "platform/ads/InSceneAdsSdk.h"
 
 namespace platform {
 namespace {
@@ -11,6 +13,12 @@ const auto registered = engine::ComponentType<InScenePlacement>("InScenePlacemen
 }  // namespace
 
 void InScenePlacement::Describe(engine::Fields& fields) { fields("id", id); }
+
+void InScenePlacement::ClickOn(const engine::Object& object) {
+    if (InScenePlacement* placement = object.GetComponent<InScenePlacement>()) {
+        InSceneAdsSdk::Current().Click(*placement);
+    }
+}
 
 void InScenePlacement::MarkRegistered() {
     if (!std::exchange(_registered, true)) {

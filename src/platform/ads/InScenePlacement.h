@@ -21,6 +21,9 @@ public:
     engine::Event<InScenePlacement&> OnRegisterFailed;
     engine::Event<InScenePlacement&> OnActivated;
 
+    /// Hands a click on `object` to the SDK, which opens the page of its ad; nothing when it carries no placement.
+    static void ClickOn(const engine::Object& object);
+
     // What the SDK calls, each once.
     void MarkRegistered();
     void MarkFailed();

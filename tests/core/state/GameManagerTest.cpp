@@ -1,6 +1,6 @@
 #include "core/ManagersTest.h"
 #include "gameplay/build/LevelSpawner.h"
-#include "gameplay/code/ValidationStrategy.h"
+#include "gameplay/code/CaseInsensitiveStrategy.h"
 
 namespace game {
 namespace {

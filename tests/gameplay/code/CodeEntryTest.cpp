@@ -1,9 +1,10 @@
 #include "core/data/LevelDataSO.h"
 #include "core/levels/LevelManager.h"
 #include "core/state/GameManager.h"
+#include "gameplay/code/CaseInsensitiveStrategy.h"
 #include "gameplay/code/CodeButtonPool.h"
 #include "gameplay/code/CodeInputController.h"
-#include "gameplay/code/ValidationStrategy.h"
+#include "gameplay/code/ExactMatchStrategy.h"
 #include "shell/hud/UIManager.h"
 #include "support/GameTest.h"
 
