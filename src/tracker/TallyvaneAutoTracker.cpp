@@ -105,8 +105,10 @@ void TallyvaneAutoTracker::Initialize() {
         } catch (const std::exception& failure) {
             Log::Error("InitializeSession failed: {}", failure.what());
         }
-        _isAppInFocus = true;  // A desktop window that starts is in front.
-        RecordFocusStart();
+        _isAppInFocus = engine::CurrentWorld().focused();
+        if (_isAppInFocus) {
+            RecordFocusStart();
+        }
         QueueFirstOpen(now);
         object().KeepAcrossScenes();
         try {

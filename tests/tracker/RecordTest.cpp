@@ -164,6 +164,18 @@ TEST_F(RecordTest, ComingBackAfterHalfAnHourStartsANewSession) {
     EXPECT_LE(Delivered().size(), events.size() + 2);
 }
 
+TEST_F(RecordTest, AStartOutOfFocusRecordsTheFocusStartOnlyWhenTheWindowComesToTheFront) {
+    world->SetFocused(false);
+    Start();
+    EXPECT_THAT(StoredNames(), testing::ElementsAre("session_start", "first_open"));
+    world->SetFocused(true);
+    Flush();
+    const std::vector<std::string> names = DeliveredNames();
+    EXPECT_EQ(std::ranges::count(names, "app_focus_start"), 1);
+    EXPECT_EQ(names.back(), "app_focus_start");
+    EXPECT_EQ(DeliveredRecord("app_focus_start").at("session_number"), 1);
+}
+
 TEST_F(RecordTest, ACrashOnAnotherThreadStoresItsRecordThereAndFlushesOnTheMainOne) {
     Start();
     Flush();

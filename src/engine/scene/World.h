@@ -57,6 +57,7 @@ public:
     void RequestQuit() { _quitRequested = true; }
     [[nodiscard]] bool quitRequested() const { return _quitRequested; }
     [[nodiscard]] bool paused() const { return _paused; }
+    [[nodiscard]] bool focused() const { return _focused; }
 
     /// In pixels. Screen points have their origin at the bottom left.
     [[nodiscard]] Vec2 screenSize() const { return _options.screenSize; }

@@ -44,6 +44,7 @@ private:
     void OnFirstFrame() override { Note("first"); }
     void OnDisabled() override { Note("disabled"); }
     void OnDestroyed() override { Note("destroyed"); }
+    void OnAppFocus(bool focused) override { Note(focused ? "focused" : "unfocused"); }
 };
 
 const auto registered = ComponentType<Probe>("Probe").Method("Note", &Probe::Note);
@@ -197,6 +198,19 @@ TEST_F(SceneTest, AClickShorterThanAFrameIsNotLost) {
     EXPECT_TRUE(TheInput().WasReleased());
     Step();
     EXPECT_FALSE(TheInput().touch());
+}
+
+TEST_F(SceneTest, FocusIsToldOnlyWhenItChangesAndCanBeReadAtAnyTime) {
+    Make(R"({"name": "A", "components": [{"type": "Probe"}]})");
+    Step();
+    TakeTrace();
+    EXPECT_TRUE(world->focused());
+    world->SetFocused(true);
+    world->SetFocused(false);
+    world->SetFocused(false);
+    EXPECT_FALSE(world->focused());
+    world->SetFocused(true);
+    EXPECT_THAT(TakeTrace(), ElementsAre("A unfocused", "A focused"));
 }
 
 }  // namespace
