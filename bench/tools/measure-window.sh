@@ -59,6 +59,6 @@ ticks() { awk '{ print $14 + $15 }' "/proc/$pid/stat"; }
 before=$(ticks)
 sleep "$hiddenSeconds"
 after=$(ticks)
-kill -INT "$pid"
+kill -TERM "$pid"
 wait "$pid" || true
 echo "hidden: $(awk "BEGIN { printf \"%.2f\", ($after - $before) / $(getconf CLK_TCK) }") s of processor time in ${hiddenSeconds} s ($(awk "BEGIN { printf \"%.2f\", 100 * ($after - $before) / $(getconf CLK_TCK) / $hiddenSeconds }")%)"

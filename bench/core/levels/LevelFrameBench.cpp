@@ -159,7 +159,7 @@ void DrawLevel(benchmark::State& state) {
     }
     state.counters["floor_ms"] = Milliseconds(bare) / static_cast<double>(state.iterations());
     state.counters["batches"] = static_cast<double>(runs.size());
-    state.counters["triangles"] = static_cast<double>(list.indices().size() / 3);
+    state.counters["triangles"] = static_cast<double>(list.indices().size()) / 3;
 }
 
 void HeavyLevelArguments(benchmark::internal::Benchmark* benchmark) {
