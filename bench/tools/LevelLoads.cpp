@@ -52,13 +52,14 @@ int main() {
             return 1;
         }
         if (load % 40 == 0) {
-            // What the heap holds tells a leak, which grows it, from memory that is free but kept.
+            // What is in use tells a leak, which grows it, from memory that is free but kept. Large blocks, such as
+            // pictures and the rasterizer's textures, are each mapped on their own and are all in use.
             const struct mallinfo2 heap = mallinfo2();
             const double resident = ResidentMegabytes();
             std::printf(
-                "after %3d level loads: %.1f MB resident, %.1f MB of the heap's %.1f MB in use, %zu textures "
-                "on the device, %zu components\n",
-                load, resident, Megabytes(heap.uordblks), Megabytes(heap.arena + heap.hblkhd),
+                "after %3d level loads: %.1f MB resident; %.1f MB of the heap's %.1f MB in use, %.1f MB in "
+                "large blocks; %zu textures on the device, %zu components\n",
+                load, resident, Megabytes(heap.uordblks), Megabytes(heap.arena), Megabytes(heap.hblkhd),
                 game.device().textures().size(), game.app().world().hierarchy().created().size());
             std::fflush(stdout);
             at40 = load == 40 ? resident : at40;
