@@ -32,6 +32,10 @@ void LimitReporter::ReportRuns(const std::vector<Run>& runs) {
         for (const auto& [name, counter] : run.counters) {
             figure.counters.emplace(name, counter.value);
         }
+        // A benchmark of several arguments also keeps each one's figures apart.
+        if (!run.run_name.args.empty()) {
+            Results::Current().Add(run.run_name.function_name + "/" + run.run_name.args, figure);
+        }
         Results::Current().Add(run.run_name.function_name, std::move(figure));
     }
 }

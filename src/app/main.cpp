@@ -9,6 +9,7 @@
 #include "app/Folders.h"
 #include "app/LaunchOptions.h"
 #include "app/LogOutput.h"
+#include "engine/base/HeapPolicy.h"
 #include "engine/host/Host.h"
 #include "engine/render/Texture.h"
 
@@ -38,6 +39,7 @@ void Play(const app::LaunchOptions& launch, bool verbose) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    engine::ReturnLargeBlocksToSystem();
     try {
         app::LaunchOptions launch;
         bool verbose = false;

@@ -6,6 +6,7 @@
 #include <SDL.h>
 
 #include "engine/audio/MixerOutput.h"
+#include "engine/base/Log.h"
 #include "engine/host/Video.h"
 #include "engine/host/WindowEvents.h"
 #include "engine/render/Compositor.h"
@@ -77,6 +78,7 @@ struct Host::Window {
         }
     }
 
+    Steady::time_point asked = Steady::now();
     Video video{Video::Driver::Desktop};
     glm::ivec2 size;  ///< In the desktop's points.
     SdlWindow handle;
@@ -132,6 +134,10 @@ void Host::Draw(World& world) {
     device.textures().UploadFor(UploadTimePerFrame);
     device.Draw(world.Get<Compositor>().Compose());
     device.Present();
+    if (!std::exchange(_shownFirstFrame, true)) {
+        Log::Info("First frame shown, {} ms after the window was asked for",
+                  std::chrono::duration_cast<std::chrono::milliseconds>(Steady::now() - _window->asked).count());
+    }
 }
 
 }  // namespace engine

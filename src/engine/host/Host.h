@@ -47,6 +47,7 @@ private:
 
     HostOptions _options;
     std::unique_ptr<Window> _window;
+    bool _shownFirstFrame = false;
 };
 
 }  // namespace engine

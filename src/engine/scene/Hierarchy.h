@@ -65,16 +65,22 @@ private:
 /// The first active object of that name in the current world.
 Object* FindObject(std::string_view name);
 
-/// Every such component on an active object of the current world, created yet or not.
+/// Every such component on an active object of the current world, created yet or not, in place of what `found` held.
+/// A caller that asks every frame keeps the vector, and with it its memory.
+template <class T>
+void FindComponents(std::vector<T*>& found, Among among = Among::Active) {
+    found.clear();
+    for (const auto& root : CurrentWorld().hierarchy().roots()) {
+        if (among == Among::All || root->activeSelf()) {
+            root->GetComponentsInChildren(found, among);
+        }
+    }
+}
+
 template <class T>
 std::vector<T*> FindComponents(Among among = Among::Active) {
     std::vector<T*> found;
-    for (const auto& root : CurrentWorld().hierarchy().roots()) {
-        if (among == Among::All || root->activeSelf()) {
-            const std::vector<T*> below = root->GetComponentsInChildren<T>(among);
-            found.insert(found.end(), below.begin(), below.end());
-        }
-    }
+    FindComponents(found, among);
     return found;
 }
 

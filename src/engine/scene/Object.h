@@ -97,6 +97,12 @@ public:
         return found;
     }
 
+    /// The same, added to the end of `found`: a caller that asks every frame keeps the vector and its memory.
+    template <class T>
+    void GetComponentsInChildren(std::vector<T*>& found, Among among = Among::Active) const {
+        Collect(among, found);
+    }
+
     template <class T>
     [[nodiscard]] T* GetComponentInChildren(Among among = Among::Active) const {
         const std::vector<T*> found = GetComponentsInChildren<T>(among);

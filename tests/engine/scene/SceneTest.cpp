@@ -179,6 +179,27 @@ TEST_F(SceneTest, ASecondWorldSharesNothingWithTheFirst) {
     EXPECT_NEAR(Time().time(), 1, 1e-6);
 }
 
+TEST_F(SceneTest, FindingIntoAKeptListReplacesWhatItHeld) {
+    Make(R"({"name": "A", "components": [{"type": "Probe", "count": 1}], "children": [
+        {"name": "B", "active": false, "components": [{"type": "Probe", "count": 2}]},
+        {"name": "C", "components": [{"type": "Probe", "count": 3}]}]})");
+    Make(R"({"name": "D", "active": false, "components": [{"type": "Probe", "count": 4}]})");
+    const auto counts = [](const std::vector<Probe*>& probes) {
+        std::vector<int> found;
+        for (const Probe* probe : probes) {
+            found.push_back(probe->count);
+        }
+        return found;
+    };
+
+    std::vector<Probe*> kept;
+    FindComponents(kept);
+    EXPECT_THAT(counts(kept), ElementsAre(1, 3));
+    FindComponents(kept, Among::All);
+    EXPECT_THAT(counts(kept), ElementsAre(1, 2, 3, 4));
+    EXPECT_EQ(counts(FindComponents<Probe>()), counts(std::vector<Probe*>{kept[0], kept[2]}));
+}
+
 TEST_F(SceneTest, ReparentingKeepsTheWorldPlacement) {
     Object& parent = Make(R"({"position": [1, 0, 2], "rotation": 90, "scale": [2, 2]})");
     Object& child = Make(R"({"position": [1, 4, 3]})");

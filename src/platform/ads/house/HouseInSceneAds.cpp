@@ -32,11 +32,13 @@ void HouseInSceneAds::Run(engine::Phase phase) {
     if (phase != engine::Phase::EndOfFrame || !_initialized) {
         return;
     }
-    for (InScenePlacement* placement : engine::FindComponents<InScenePlacement>()) {
+    engine::FindComponents(_placements);
+    for (InScenePlacement* placement : _placements) {
         if (!placement->IsRegistered() && !placement->HasFailed()) {
             Register(*placement);
         }
     }
+    _placements.clear();
     CountViews();
 }
 

@@ -50,6 +50,7 @@ private:
     bool _browserOpen = false;
     engine::Ref<engine::Camera> _camera;
     std::vector<engine::Ref<InScenePlacement>> _unseen;  ///< Filled, and not yet seen by the camera.
+    std::vector<InScenePlacement*> _placements;          ///< Empty between frames; kept for its memory.
 };
 
 }  // namespace platform
