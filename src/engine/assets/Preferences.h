@@ -56,6 +56,9 @@ private:
     void SetFileAside(std::string_view reason);
     void WriteChanges();
 
+    /// Reports the first of a run of failed saves, and gives false. Releases the lock to log.
+    bool Failed(std::unique_lock<std::mutex>& lock, const std::string& reason);
+
     std::filesystem::path _file;
 
     mutable std::mutex _mutex;  // Guards what follows.

@@ -1,4 +1,5 @@
 #include <csignal>
+#include <fstream>
 #include <thread>
 
 #include <SQLiteCpp/Database.h>
@@ -68,6 +69,29 @@ TEST_F(PreferencesTest, EachUnreadableFileIsSetAsideUntouched) {
     }
     Restart();
     EXPECT_EQ(Prefs().GetInt("level"), 2);
+}
+
+// Such a file reads, since the damage lies where only a write goes, and then refuses every save.
+TEST_F(PreferencesTest, AFileThatBreaksUnderASaveIsSetAsideAndTheValuesGoToANewOne) {
+    Prefs().SetInt("level", 3);
+    Prefs().SetString("name", "Mai");
+    ASSERT_TRUE(Prefs().Save());
+    Restart();
+    {
+        std::fstream damaged(file, std::ios::in | std::ios::out | std::ios::binary);
+        constexpr std::streamoff LargestRootPage = 52;  // In the file's header; not 0 claims auto-vacuum.
+        damaged.seekp(LargestRootPage);
+        damaged.write("\x60\x60\0\0", 4);
+    }
+    Restart();
+    ASSERT_EQ(Prefs().GetInt("level"), 3);
+
+    Prefs().SetInt("level", 4);
+    EXPECT_TRUE(Prefs().Save());
+    EXPECT_EQ(log.Count(file.string() + ".unreadable-1"), 1);
+    Restart();
+    EXPECT_EQ(Prefs().GetInt("level"), 4);
+    EXPECT_EQ(Prefs().GetString("name"), "Mai");
 }
 
 TEST_F(PreferencesTest, AFailingSaveIsReportedOnceAndMadeUpForLater) {
