@@ -40,17 +40,6 @@ std::filesystem::path UnusedNameBeside(const std::filesystem::path& file) {
     }
 }
 
-/// Renames the file and its journals to an unused name beside it, which it gives. Throws `filesystem_error`.
-std::string MoveAside(const std::filesystem::path& file) {
-    const std::string aside = UnusedNameBeside(file).string();
-    for (const char* ending : {"", "-wal", "-shm"}) {
-        if (const std::string part = file.string() + ending; std::filesystem::exists(part)) {
-            std::filesystem::rename(part, aside + ending);
-        }
-    }
-    return aside;
-}
-
 }  // namespace
 
 Preferences::Preferences(const std::filesystem::path& folder) : _file(folder / FileName) {
@@ -58,7 +47,14 @@ Preferences::Preferences(const std::filesystem::path& folder) : _file(folder / F
         return;
     }
     try {
-        ReadValues();
+        // Damage where only a write goes still reads, and then refuses or misplaces each save: the values that
+        // read are kept, and go to a new file.
+        if (const std::string damage = ReadValues(); !damage.empty()) {
+            SetFileAside(damage);
+            for (const auto& entry : _values) {
+                _changedKeys.insert(entry.first);
+            }
+        }
     } catch (const SQLite::Exception& fault) {
         _values.clear();
         _fileOffLimits = true;
@@ -72,10 +68,10 @@ Preferences::Preferences(const std::filesystem::path& folder) : _file(folder / F
 
 Preferences::~Preferences() = default;
 
-void Preferences::ReadValues() {
+std::string Preferences::ReadValues() {
     const SQLite::Database database(_file.string(), SQLite::OPEN_READWRITE, BusyTimeoutMs);
     if (!SQLite::Statement(database, "SELECT 1 FROM sqlite_master").executeStep()) {
-        return;  // The very first save was cut short.
+        return {};  // The very first save was cut short.
     }
     SQLite::Statement rows(database, "SELECT key, value FROM preferences");
     while (rows.executeStep()) {
@@ -91,11 +87,19 @@ void Preferences::ReadValues() {
             value = stored.getString();
         }
     }
+    SQLite::Statement check(database, "PRAGMA quick_check(1)");
+    const std::string verdict = check.executeStep() ? check.getColumn(0).getString() : "no verdict";
+    return verdict == "ok" ? std::string() : "damaged: " + verdict;
 }
 
 void Preferences::SetFileAside(std::string_view reason) {
     try {
-        const std::string aside = MoveAside(_file);
+        const std::string aside = UnusedNameBeside(_file).string();
+        for (const char* ending : {"", "-wal", "-shm"}) {
+            if (const std::string part = _file.string() + ending; std::filesystem::exists(part)) {
+                std::filesystem::rename(part, aside + ending);
+            }
+        }
         _fileOffLimits = false;
         Log::Error("Cannot read {} ({}); it is kept as {}, and the game starts afresh", _file.string(), reason, aside);
     } catch (const std::filesystem::filesystem_error& fault) {
@@ -156,44 +160,17 @@ bool Preferences::Save() {
     }
     try {
         WriteChanges();
-    } catch (const SQLite::Exception& fault) {
-        if (!IsFaultOfFile(fault)) {
-            return Failed(lock, fault.what());
-        }
-        // The damage of a file that read well enough may lie where only a write goes. It is set aside as an
-        // unreadable one is, and all that memory holds goes to a new file.
-        _database.reset();
-        std::string aside;
-        try {
-            aside = MoveAside(_file);
-            for (const auto& entry : _values) {
-                _changedKeys.insert(entry.first);
-            }
-            WriteChanges();
-        } catch (const std::runtime_error& again) {
-            return Failed(lock, aside.empty() ? fault.what() : again.what());
-        }
-        _changedKeys.clear();
-        _failing = false;
-        lock.unlock();
-        Log::Error("Cannot save {} ({}); it is kept as {}, and the values went to a new file", _file.string(),
-                   fault.what(), aside);
-        return true;
     } catch (const std::runtime_error& fault) {
-        return Failed(lock, fault.what());
+        _database.reset();
+        if (!std::exchange(_failing, true)) {
+            lock.unlock();  // Whoever listens to the log may read preferences.
+            Log::Error("Cannot save {}: {}", _file.string(), fault.what());
+        }
+        return false;
     }
     _changedKeys.clear();
     _failing = false;
     return true;
-}
-
-bool Preferences::Failed(std::unique_lock<std::mutex>& lock, const std::string& reason) {
-    _database.reset();
-    if (!std::exchange(_failing, true)) {
-        lock.unlock();  // Whoever listens to the log may read preferences.
-        Log::Error("Cannot save {}: {}", _file.string(), reason);
-    }
-    return false;
 }
 
 void Preferences::WriteChanges() {

@@ -52,12 +52,10 @@ private:
     T Get(std::string_view key, T fallback) const;
     void Set(std::string_view key, Value value);
 
-    void ReadValues();
+    /// Gives what damage the file has, or nothing.
+    std::string ReadValues();
     void SetFileAside(std::string_view reason);
     void WriteChanges();
-
-    /// Reports the first of a run of failed saves, and gives false. Releases the lock to log.
-    bool Failed(std::unique_lock<std::mutex>& lock, const std::string& reason);
 
     std::filesystem::path _file;
 

@@ -71,8 +71,8 @@ TEST_F(PreferencesTest, EachUnreadableFileIsSetAsideUntouched) {
     EXPECT_EQ(Prefs().GetInt("level"), 2);
 }
 
-// Such a file reads, since the damage lies where only a write goes, and then refuses every save.
-TEST_F(PreferencesTest, AFileThatBreaksUnderASaveIsSetAsideAndTheValuesGoToANewOne) {
+// Such a file reads, since the damage lies where only a write goes, and then would refuse every save.
+TEST_F(PreferencesTest, ADamagedFileThatStillReadsIsSetAsideAndItsValuesGoToANewOne) {
     Prefs().SetInt("level", 3);
     Prefs().SetString("name", "Mai");
     ASSERT_TRUE(Prefs().Save());
