@@ -70,8 +70,11 @@ Preferences::~Preferences() = default;
 
 std::string Preferences::ReadValues() {
     const SQLite::Database database(_file.string(), SQLite::OPEN_READWRITE, BusyTimeoutMs);
+    SQLite::Statement check(database, "PRAGMA quick_check(1)");
+    const std::string verdict = check.executeStep() ? check.getColumn(0).getString() : "no verdict";
+    const std::string damage = verdict == "ok" ? std::string() : "damaged: " + verdict;
     if (!SQLite::Statement(database, "SELECT 1 FROM sqlite_master").executeStep()) {
-        return {};  // The very first save was cut short.
+        return damage;  // The very first save was cut short.
     }
     SQLite::Statement rows(database, "SELECT key, value FROM preferences");
     while (rows.executeStep()) {
@@ -87,9 +90,7 @@ std::string Preferences::ReadValues() {
             value = stored.getString();
         }
     }
-    SQLite::Statement check(database, "PRAGMA quick_check(1)");
-    const std::string verdict = check.executeStep() ? check.getColumn(0).getString() : "no verdict";
-    return verdict == "ok" ? std::string() : "damaged: " + verdict;
+    return damage;
 }
 
 void Preferences::SetFileAside(std::string_view reason) {
