@@ -1,5 +1,6 @@
 #include "engine/assets/Preferences.h"
 
+#include <algorithm>
 #include <limits>
 
 #include <SQLiteCpp/Database.h>
@@ -71,7 +72,8 @@ Preferences::~Preferences() = default;
 std::string Preferences::ReadValues() {
     const SQLite::Database database(_file.string(), SQLite::OPEN_READWRITE, BusyTimeoutMs);
     SQLite::Statement check(database, "PRAGMA quick_check(1)");
-    const std::string verdict = check.executeStep() ? check.getColumn(0).getString() : "no verdict";
+    std::string verdict = check.executeStep() ? check.getColumn(0).getString() : "no verdict";
+    std::ranges::replace(verdict, '\n', ' ');  // One line in the log.
     const std::string damage = verdict == "ok" ? std::string() : "damaged: " + verdict;
     if (!SQLite::Statement(database, "SELECT 1 FROM sqlite_master").executeStep()) {
         return damage;  // The very first save was cut short.

@@ -71,18 +71,20 @@ TEST_F(PreferencesTest, EachUnreadableFileIsSetAsideUntouched) {
     EXPECT_EQ(Prefs().GetInt("level"), 2);
 }
 
-// Such a file reads, since the damage lies where only a write goes, and then would refuse every save.
+/// Damage where only a write goes: the file still reads, and then would refuse or misplace every save.
+void DamageTheHeader(const std::filesystem::path& file) {
+    std::fstream damaged(file, std::ios::in | std::ios::out | std::ios::binary);
+    constexpr std::streamoff LargestRootPage = 52;  // Not 0 claims auto-vacuum.
+    damaged.seekp(LargestRootPage);
+    damaged.write("\x60\x60\0\0", 4);
+}
+
 TEST_F(PreferencesTest, ADamagedFileThatStillReadsIsSetAsideAndItsValuesGoToANewOne) {
     Prefs().SetInt("level", 3);
     Prefs().SetString("name", "Mai");
     ASSERT_TRUE(Prefs().Save());
     Restart();
-    {
-        std::fstream damaged(file, std::ios::in | std::ios::out | std::ios::binary);
-        constexpr std::streamoff LargestRootPage = 52;  // In the file's header; not 0 claims auto-vacuum.
-        damaged.seekp(LargestRootPage);
-        damaged.write("\x60\x60\0\0", 4);
-    }
+    DamageTheHeader(file);
     Restart();
     ASSERT_EQ(Prefs().GetInt("level"), 3);
 
@@ -92,6 +94,17 @@ TEST_F(PreferencesTest, ADamagedFileThatStillReadsIsSetAsideAndItsValuesGoToANew
     Restart();
     EXPECT_EQ(Prefs().GetInt("level"), 4);
     EXPECT_EQ(Prefs().GetString("name"), "Mai");
+}
+
+TEST_F(PreferencesTest, ADamagedFileWithoutValuesIsSetAsideToo) {
+    SQLite::Database(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE).exec("PRAGMA user_version = 1");
+    DamageTheHeader(file);
+    Restart();
+    Prefs().SetInt("level", 4);
+    EXPECT_TRUE(Prefs().Save());
+    EXPECT_EQ(log.Count(file.string() + ".unreadable-1"), 1);
+    Restart();
+    EXPECT_EQ(Prefs().GetInt("level"), 4);
 }
 
 TEST_F(PreferencesTest, AFailingSaveIsReportedOnceAndMadeUpForLater) {
