@@ -1,5 +1,6 @@
 #include "engine/assets/Preferences.h"
 
+#include <algorithm>
 #include <limits>
 
 #include <SQLiteCpp/Database.h>
@@ -47,7 +48,14 @@ Preferences::Preferences(const std::filesystem::path& folder) : _file(folder / F
         return;
     }
     try {
-        ReadValues();
+        // Damage where only a write goes still reads, and then refuses or misplaces each save: the values that
+        // read are kept, and go to a new file.
+        if (const std::string damage = ReadValues(); !damage.empty()) {
+            SetFileAside(damage);
+            for (const auto& entry : _values) {
+                _changedKeys.insert(entry.first);
+            }
+        }
     } catch (const SQLite::Exception& fault) {
         _values.clear();
         _fileOffLimits = true;
@@ -61,10 +69,14 @@ Preferences::Preferences(const std::filesystem::path& folder) : _file(folder / F
 
 Preferences::~Preferences() = default;
 
-void Preferences::ReadValues() {
+std::string Preferences::ReadValues() {
     const SQLite::Database database(_file.string(), SQLite::OPEN_READWRITE, BusyTimeoutMs);
+    SQLite::Statement check(database, "PRAGMA quick_check(1)");
+    std::string verdict = check.executeStep() ? check.getColumn(0).getString() : "no verdict";
+    std::ranges::replace(verdict, '\n', ' ');  // One line in the log.
+    const std::string damage = verdict == "ok" ? std::string() : "damaged: " + verdict;
     if (!SQLite::Statement(database, "SELECT 1 FROM sqlite_master").executeStep()) {
-        return;  // The very first save was cut short.
+        return damage;  // The very first save was cut short.
     }
     SQLite::Statement rows(database, "SELECT key, value FROM preferences");
     while (rows.executeStep()) {
@@ -80,6 +92,7 @@ void Preferences::ReadValues() {
             value = stored.getString();
         }
     }
+    return damage;
 }
 
 void Preferences::SetFileAside(std::string_view reason) {

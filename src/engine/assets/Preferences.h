@@ -52,7 +52,8 @@ private:
     T Get(std::string_view key, T fallback) const;
     void Set(std::string_view key, Value value);
 
-    void ReadValues();
+    /// Gives what damage the file has, or nothing.
+    std::string ReadValues();
     void SetFileAside(std::string_view reason);
     void WriteChanges();
 

@@ -1,4 +1,5 @@
 #include <csignal>
+#include <fstream>
 #include <thread>
 
 #include <SQLiteCpp/Database.h>
@@ -68,6 +69,42 @@ TEST_F(PreferencesTest, EachUnreadableFileIsSetAsideUntouched) {
     }
     Restart();
     EXPECT_EQ(Prefs().GetInt("level"), 2);
+}
+
+/// Damage where only a write goes: the file still reads, and then would refuse or misplace every save.
+void DamageTheHeader(const std::filesystem::path& file) {
+    std::fstream damaged(file, std::ios::in | std::ios::out | std::ios::binary);
+    constexpr std::streamoff LargestRootPage = 52;  // Not 0 claims auto-vacuum.
+    damaged.seekp(LargestRootPage);
+    damaged.write("\x60\x60\0\0", 4);
+}
+
+TEST_F(PreferencesTest, ADamagedFileThatStillReadsIsSetAsideAndItsValuesGoToANewOne) {
+    Prefs().SetInt("level", 3);
+    Prefs().SetString("name", "Mai");
+    ASSERT_TRUE(Prefs().Save());
+    Restart();
+    DamageTheHeader(file);
+    Restart();
+    ASSERT_EQ(Prefs().GetInt("level"), 3);
+
+    Prefs().SetInt("level", 4);
+    EXPECT_TRUE(Prefs().Save());
+    EXPECT_EQ(log.Count(file.string() + ".unreadable-1"), 1);
+    Restart();
+    EXPECT_EQ(Prefs().GetInt("level"), 4);
+    EXPECT_EQ(Prefs().GetString("name"), "Mai");
+}
+
+TEST_F(PreferencesTest, ADamagedFileWithoutValuesIsSetAsideToo) {
+    SQLite::Database(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE).exec("PRAGMA user_version = 1");
+    DamageTheHeader(file);
+    Restart();
+    Prefs().SetInt("level", 4);
+    EXPECT_TRUE(Prefs().Save());
+    EXPECT_EQ(log.Count(file.string() + ".unreadable-1"), 1);
+    Restart();
+    EXPECT_EQ(Prefs().GetInt("level"), 4);
 }
 
 TEST_F(PreferencesTest, AFailingSaveIsReportedOnceAndMadeUpForLater) {
