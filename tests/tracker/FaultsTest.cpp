@@ -55,8 +55,9 @@ class FaultsTest : public TrackerTest {
 protected:
     void Arm() {
         server.Trust();
-        // Long enough for a real answer on a busy machine, so that only the silences count as time-outs.
-        engine::PerWorld<engine::HttpClient>().patienceSeconds = 0.25;
+        // Long enough for a real answer on a busy machine, so that only the silences count as time-outs: a real answer
+        // that comes after the patience is a delivered batch that the tracker sends again.
+        engine::PerWorld<engine::HttpClient>().patienceSeconds = 1;
         Start();
     }
 
