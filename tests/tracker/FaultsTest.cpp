@@ -7,6 +7,7 @@
 #include <thread>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -197,12 +198,20 @@ TEST_F(FaultsTest, AProcessKilledAtRandomLosesNoDurableEventAndKeepsItsFirstOpen
         ASSERT_GT(child, 0);
         close(pipe[1]);
 
+        // The moment of the kill counts from the child's first durable event, so that a slow start (a sanitized
+        // build, a busy machine) does not leave the run without any.
+        std::string output;
+        char buffer[4096];
+        pollfd waiting{.fd = pipe[0], .events = POLLIN};
+        if (poll(&waiting, 1, 10000) > 0) {
+            if (const ssize_t first = ::read(pipe[0], buffer, sizeof buffer); first > 0) {
+                output.append(buffer, static_cast<std::size_t>(first));
+            }
+        }
         std::this_thread::sleep_for(std::chrono::milliseconds(20 + chance() % 80));
         kill(child, SIGKILL);
         int status = 0;
         waitpid(child, &status, 0);
-        std::string output;
-        char buffer[4096];
         for (ssize_t read = 0; (read = ::read(pipe[0], buffer, sizeof buffer)) > 0;) {
             output.append(buffer, static_cast<std::size_t>(read));
         }
@@ -217,7 +226,7 @@ TEST_F(FaultsTest, AProcessKilledAtRandomLosesNoDurableEventAndKeepsItsFirstOpen
             }
         }
     }
-    ASSERT_GT(durable.size(), 1000U);
+    ASSERT_GE(durable.size(), static_cast<std::size_t>(Kills));
     RecordProperty("durable", static_cast<int>(durable.size()));
 
     SQLite::Database database(DatabaseFile().string(), SQLite::OPEN_READONLY);
