@@ -74,7 +74,7 @@ std::string Preferences::ReadValues() {
     SQLite::Statement check(database, "PRAGMA quick_check(1)");
     std::string verdict = check.executeStep() ? check.getColumn(0).getString() : "no verdict";
     std::ranges::replace(verdict, '\n', ' ');  // One line in the log.
-    const std::string damage = verdict == "ok" ? std::string() : "damaged: " + verdict;
+    std::string damage = verdict == "ok" ? std::string() : "damaged: " + verdict;
     if (!SQLite::Statement(database, "SELECT 1 FROM sqlite_master").executeStep()) {
         return damage;  // The very first save was cut short.
     }
