@@ -19,7 +19,7 @@ void SpriteColliderFitter::OnCreated() {
 }
 
 void SpriteColliderFitter::OnLateUpdate() {
-    if (_sr && _sr->sprite.get() != _lastSprite) {
+    if (_sr && _sr->sprite != _lastSprite) {
         Fit();
     }
 }
@@ -28,8 +28,8 @@ void SpriteColliderFitter::Fit() {
     if (!_sr || !_box) {
         return;
     }
-    _lastSprite = _sr->sprite.get();
-    if (_lastSprite == nullptr) {
+    _lastSprite = _sr->sprite;
+    if (!_lastSprite) {
         return;
     }
     const engine::Rect bounds = _lastSprite->bounds();

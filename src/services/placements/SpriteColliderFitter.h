@@ -27,7 +27,7 @@ private:
     float _depth = 0.2F;  ///< The box's depth, for a world with one; these boxes are flat.
     Ref<engine::SpriteRenderer> _sr;
     Ref<engine::BoxCollider> _box;
-    const engine::Sprite* _lastSprite = nullptr;
+    engine::SpriteRef _lastSprite;  ///< Held, so that a new sprite is never taken for a freed one at its address.
 };
 
 }  // namespace game
