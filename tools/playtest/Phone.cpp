@@ -2,6 +2,7 @@
 
 #include "platform/device/Device.h"
 #include "playtest/Script.h"
+#include "playtest/TouchLog.h"
 
 namespace playtest {
 namespace {
@@ -31,6 +32,9 @@ void Phone::Launch() {
     if (beforeStart) {
         beforeStart(world());
     }
+    if (touchLog != nullptr) {
+        touchLog->Launched();
+    }
     _app->Start();
 }
 
@@ -57,6 +61,9 @@ engine::World& Phone::world() {
 
 void Phone::Step() {
     world().Step(FrameSeconds);
+    if (touchLog != nullptr) {
+        touchLog->Stepped(*this);
+    }
     if (world().quitRequested()) {
         Quit();
     }

@@ -11,6 +11,8 @@
 
 namespace playtest {
 
+class TouchLog;
+
 /// A simulated phone with the game installed. It has a clock, a touch screen, a network and the saved files, and all
 /// of them outlast a run of the app.
 class Phone {
@@ -27,6 +29,9 @@ public:
 
     /// Raised between the making of a world and its first scene: a test's chance to script the services.
     std::function<void(engine::World&)> beforeStart;
+
+    /// Where the launches, touches and changes of the game state are written down, if anywhere.
+    TouchLog* touchLog = nullptr;
 
     void Launch();
     void Quit();

@@ -8,6 +8,7 @@
 #include "app/LaunchOptions.h"
 #include "engine/base/TempFolder.h"
 #include "playtest/Player.h"
+#include "playtest/TouchLog.h"
 
 namespace {
 
@@ -17,6 +18,7 @@ struct Options {
     app::LaunchOptions launch;
     std::uint64_t seed = 1;
     std::filesystem::path logFile;
+    std::filesystem::path touchFile;
     std::filesystem::path script;
 };
 
@@ -41,6 +43,10 @@ void Play(const Options& options, playtest::Journal& journal) {
     phone.settings = app::Settings::Load(options.launch.settingsFile);
     phone.screenSize = options.launch.size.value_or(phone.screenSize);
     phone.seed = options.seed;
+    std::optional<playtest::TouchLog> touches;
+    if (!options.touchFile.empty()) {
+        phone.touchLog = &touches.emplace(options.touchFile);
+    }
 
     playtest::Player player(phone, journal);
     player.Play(playtest::Script::Load(options.script));
@@ -60,6 +66,8 @@ int main(int argc, char** argv) {
         options.launch.AddTo(commandLine);
         commandLine.add_option("--seed", options.seed, "The same seed gives the same run")->type_name("N");
         commandLine.add_option("--log", options.logFile, "Where to write the game's log")->type_name("FILE");
+        commandLine.add_option("--touches", options.touchFile, "Where to write down the touches, in window pixels")
+            ->type_name("FILE");
         commandLine.add_option("script", options.script, "The script")->required()->type_name("FILE");
         if (const std::optional<int> exitCode = app::ParseCommandLine(commandLine, argc, argv)) {
             return *exitCode;

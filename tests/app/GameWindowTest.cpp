@@ -1,0 +1,223 @@
+// The game binary itself, in a window of a virtual display, played from outside with the mouse. Level 1 is won, and a
+// game killed at random moments while it wins level after level always starts again, cleanly, with the progress of
+// its last win at least. The touches are those of each level's solve script, written down by the script player.
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <random>
+#include <thread>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <signal.h>
+
+#include "app/Folders.h"
+#include "engine/assets/Preferences.h"
+#include "playtest/Game.h"
+#include "playtest/Phone.h"
+#include "support/Folders.h"
+#include "support/LogCapture.h"
+#include "support/TouchReplay.h"
+#include "support/VirtualDisplay.h"
+#include "support/WindowedGame.h"
+
+namespace app {
+namespace {
+
+namespace fs = std::filesystem;
+using test::TouchReplay;
+using test::WindowedGame;
+using Clock = WindowedGame::Clock;
+using namespace std::chrono_literals;
+
+constexpr std::string_view WinLine = "[GameManager] Playing → Win";
+constexpr std::string_view LevelLine = "[LevelManager] Firing Level";
+constexpr std::string_view ErrorMark = "error: ";  // How the console begins an error of the log.
+constexpr std::string_view Progress = "CurrentLevel";
+
+/// Leaves in `data` what a player has who is past the story, the rating prompt and the consent form and stands at
+/// that level folder.
+void StandAt(const fs::path& data, int levelFolder) {
+    playtest::Phone phone(FindContent(), data);
+    playtest::SaveProgressAt(phone, levelFolder);
+}
+
+/// The level folder at each place of the shipped order.
+std::vector<int> LevelOrder() {
+    std::ifstream file(test::SourceFolder() / "content/config/level-order.json");
+    const nlohmann::json order = nlohmann::json::parse(file);
+    std::vector<int> folders;
+    for (const nlohmann::json& level : order.at("sortLevels")) {
+        folders.push_back(level.at("androidDocLevel").get<int>());
+    }
+    return folders;
+}
+
+fs::path SolveScript(int levelFolder) {
+    return test::SourceFolder() / fmt::format("content/levels/{:03}/solve.play", levelFolder);
+}
+
+std::vector<std::string> Errors(const WindowedGame& game) {
+    std::vector<std::string> errors;
+    for (const std::string& line : game.Log()) {
+        if (line.starts_with(ErrorMark)) {
+            errors.push_back(line);
+        }
+    }
+    return errors;
+}
+
+/// The level that the game first built in this run, counted from 0, if it got that far.
+std::optional<int> FirstLevelBuilt(const WindowedGame& game) {
+    for (const std::string& line : game.Log()) {
+        if (line.find(LevelLine) != std::string::npos) {
+            const std::size_t index = line.find("logicIndex=");
+            return index != std::string::npos ? std::stoi(line.substr(index + 11)) : -1;
+        }
+    }
+    return std::nullopt;
+}
+
+std::string Tail(const WindowedGame& game) {
+    const std::vector<std::string> lines = game.Log();
+    std::string tail;
+    for (std::size_t line = lines.size() > 20 ? lines.size() - 20 : 0; line < lines.size(); ++line) {
+        tail += lines[line] + "\n";
+    }
+    return "The game's log ends:\n" + tail;
+}
+
+class GameWindowTest : public testing::Test {
+protected:
+    /// The saved progress, read as the next start will read it, from a copy, so that the next start meets the files as
+    /// the kill left them. A file that cannot be read fails the test.
+    int SavedProgress() {
+        const test::TempFolder copy;
+        fs::copy(data.path(), copy.path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        const test::LogCapture log;
+        return engine::Preferences(copy.path()).GetInt(Progress, -1);
+    }
+
+    fs::path LogFile(std::string_view name) const { return scratch.path() / fmt::format("{}.log", name); }
+
+    test::VirtualDisplay display;
+    test::TempFolder scratch;
+    test::TempFolder data;
+};
+
+TEST_F(GameWindowTest, LevelOneIsWonWithTheMouse) {
+    const TouchReplay solve = TouchReplay::Record(SolveScript(1), scratch.path());
+    StandAt(data.path(), 1);
+    WindowedGame game(display, data.path(), LogFile("level-1"));
+
+    // The lantern is dragged onto its bracket, OPEN is clicked on the keys and then the check button.
+    ASSERT_TRUE(solve.PlayInto(game, Clock::now() + 90s)) << Tail(game);
+    EXPECT_EQ(game.CountInLog(WinLine), 1);
+
+    game.process().Signal(SIGTERM);
+    EXPECT_EQ(game.process().WaitFor(20s), 0) << Tail(game);
+    EXPECT_EQ(Errors(game), std::vector<std::string>());
+    EXPECT_EQ(engine::Preferences(data.path()).GetInt("Level1Completed"), 1);
+}
+
+struct Chain {
+    std::uint32_t seed;
+    int firstLevel;  ///< A level folder; the chain runs to the last of `ChainLevels`.
+};
+
+/// Levels won one after another, moving on by the between-level screen. The second level's win also ends the story.
+constexpr std::array ChainLevels{2, 3, 4, 5, 6};
+constexpr int KillsInAChain = 8;
+
+/// Beyond the first win of a run: the between-level screen, the tap on Next, and the next level loaded and begun.
+constexpr double AfterTheWinSeconds = 6;
+
+class KilledGameTest : public GameWindowTest, public testing::WithParamInterface<Chain> {
+protected:
+    KilledGameTest() {
+        const std::vector<int> order = LevelOrder();
+        const fs::path scripts = scratch.path() / "scripts";
+        for (const int folder : ChainLevels) {
+            const auto place = static_cast<int>(std::ranges::find(order, folder) - order.begin());
+            const fs::path script = scripts / fmt::format("{:03}/next.play", folder);
+            fs::create_directories(script.parent_path());
+            std::ofstream(script) << fmt::format("include {}\nuntil visible @NextButton\ntap @NextButton\n",
+                                                 SolveScript(folder).string());
+            replays.emplace(place, TouchReplay::Record(script, scratch.path()));
+        }
+    }
+
+    /// Plays the levels from the saved one on, in the window, until `deadline`.
+    void PlayUntil(WindowedGame& game, int place, Clock::time_point deadline) {
+        for (auto replay = replays.find(place); replay != replays.end() && Clock::now() < deadline; ++replay) {
+            if (!replay->second.PlayInto(game, deadline)) {
+                break;
+            }
+        }
+        std::this_thread::sleep_until(deadline);
+    }
+
+    std::map<int, TouchReplay> replays;  ///< By the place in the order, counted from 0.
+};
+
+TEST_P(KilledGameTest, StartsAgainWithTheProgressOfItsLastWin) {
+    std::mt19937 random(GetParam().seed);
+    StandAt(data.path(), GetParam().firstLevel);
+    int killedAfterAWin = 0;
+    for (int kill = 0; kill < KillsInAChain; ++kill) {
+        int before = SavedProgress();
+        if (!replays.contains(before)) {  // The chain is through: it begins again.
+            fs::remove_all(data.path());
+            fs::create_directories(data.path());
+            StandAt(data.path(), ChainLevels.front());
+            before = SavedProgress();
+        }
+        // Every other kill comes after the moment that the first win had in the script player, so that each chain
+        // has kills on both sides of a win, some of them just as the game is saving it.
+        const double firstWin = replays.at(before).SecondsTo("Win").value();
+        const bool afterTheWin = kill % 2 == 1;
+        const std::chrono::duration<double> moment(std::uniform_real_distribution<double>(
+            afterTheWin ? firstWin : 0, afterTheWin ? firstWin + AfterTheWinSeconds : firstWin)(random));
+
+        WindowedGame game(display, data.path(), LogFile(fmt::format("kill-{}", kill)));
+        PlayUntil(game, before, game.launched() + std::chrono::duration_cast<Clock::duration>(moment));
+        game.process().Signal(SIGKILL);
+        game.process().Wait();
+
+        const int wins = game.CountInLog(WinLine);
+        const int saved = SavedProgress();
+        killedAfterAWin += wins > 0 ? 1 : 0;
+        std::printf("kill %d: %.2f s after the launch at level %d, after %d wins; progress %d, then %d\n", kill,
+                    moment.count(), before + 1, wins, before, saved);
+
+        const std::string what = fmt::format("kill {}, {:.2f} s after the launch at {}", kill, moment.count(), before);
+        // The progress saved by each win is on the disk before the state shows it; one more may have been saved.
+        EXPECT_GE(saved, before + wins) << what;
+        EXPECT_LE(saved, before + wins + 1) << what;
+        // This run started over what the last kill left: cleanly, and at the level saved.
+        EXPECT_EQ(Errors(game), std::vector<std::string>()) << what;
+        if (const std::optional<int> built = FirstLevelBuilt(game)) {
+            EXPECT_EQ(*built, before) << what;
+        }
+    }
+    // Otherwise every kill came too early to show anything.
+    EXPECT_GT(killedAfterAWin, 0);
+
+    // Left in order at last, the game starts at the saved level and leaves without an error.
+    const int saved = SavedProgress();
+    WindowedGame game(display, data.path(), LogFile("last"));
+    ASSERT_TRUE(game.AwaitState("Loading", "Playing", Clock::now() + 60s)) << Tail(game);
+    game.process().Signal(SIGTERM);
+    EXPECT_EQ(game.process().WaitFor(20s), 0) << Tail(game);
+    EXPECT_EQ(FirstLevelBuilt(game), saved);
+    EXPECT_EQ(Errors(game), std::vector<std::string>());
+    EXPECT_EQ(SavedProgress(), saved);
+}
+
+INSTANTIATE_TEST_SUITE_P(Chains, KilledGameTest, testing::Values(Chain{20261229, 2}, Chain{1103, 3}, Chain{77, 4}),
+                         [](const testing::TestParamInfo<Chain>& chain) {
+                             return fmt::format("FromLevel{}", chain.param.firstLevel);
+                         });
+
+}  // namespace
+}  // namespace app
