@@ -30,6 +30,7 @@ using test::WindowedGame;
 using Clock = WindowedGame::Clock;
 using namespace std::chrono_literals;
 
+constexpr std::string_view PlayLine = "[GameManager] Loading → Playing";
 constexpr std::string_view WinLine = "[GameManager] Playing → Win";
 constexpr std::string_view LevelLine = "[LevelManager] Firing Level";
 constexpr std::string_view ErrorMark = "error: ";  // How the console begins an error of the log.
@@ -129,7 +130,9 @@ struct Chain {
 constexpr std::array ChainLevels{2, 3, 4, 5, 6};
 constexpr int KillsInAChain = 8;
 
-/// Beyond the first win of a run: the between-level screen, the tap on Next, and the next level loaded and begun.
+/// Around the first win of a run: the check, and then the between-level screen, the tap on Next, and the next level
+/// loaded and begun.
+constexpr double BeforeTheWinSeconds = 1;
 constexpr double AfterTheWinSeconds = 6;
 
 class KilledGameTest : public GameWindowTest, public testing::WithParamInterface<Chain> {
@@ -172,25 +175,37 @@ TEST_P(KilledGameTest, StartsAgainWithTheProgressOfItsLastWin) {
             StandAt(data.path(), ChainLevels.front());
             before = SavedProgress();
         }
-        // Every other kill comes after the moment that the first win had in the script player, so that each chain
-        // has kills on both sides of a win, some of them just as the game is saving it.
-        const double firstWin = replays.at(before).SecondsTo("Win").value();
+        // Every other kill comes around and after the moment that the first win had in the script player, counted from
+        // the start of play, so that each chain has kills on both sides of a win, some of them just as the game saves
+        // it. The others count from the launch, and so fall in the start too.
+        const TouchReplay& first = replays.at(before);
+        const double playing = first.SecondsTo("Playing").value();
+        const double won = first.SecondsTo("Win").value();
         const bool afterTheWin = kill % 2 == 1;
-        const std::chrono::duration<double> moment(std::uniform_real_distribution<double>(
-            afterTheWin ? firstWin : 0, afterTheWin ? firstWin + AfterTheWinSeconds : firstWin)(random));
+        const std::chrono::duration<double> moment(
+            std::uniform_real_distribution<double>(afterTheWin ? won - playing - BeforeTheWinSeconds : 0,
+                                                   afterTheWin ? won - playing + AfterTheWinSeconds : won)(random));
 
         WindowedGame game(display, data.path(), LogFile(fmt::format("kill-{}", kill)));
-        PlayUntil(game, before, game.launched() + std::chrono::duration_cast<Clock::duration>(moment));
+        const std::optional<Clock::time_point> begun =
+            afterTheWin ? game.AwaitLine(PlayLine, Clock::now() + 60s) : game.launched();
+        ASSERT_TRUE(begun) << Tail(game);
+        const auto deadline = *begun + std::chrono::duration_cast<Clock::duration>(moment);
+        PlayUntil(game, before, deadline);
         game.process().Signal(SIGKILL);
         game.process().Wait();
+        const std::chrono::duration<double> sinceLaunch = deadline - game.launched();
 
         const int wins = game.CountInLog(WinLine);
         const int saved = SavedProgress();
         killedAfterAWin += wins > 0 ? 1 : 0;
-        std::printf("kill %d: %.2f s after the launch at level %d, after %d wins; progress %d, then %d\n", kill,
-                    moment.count(), before + 1, wins, before, saved);
+        const std::string what =
+            afterTheWin
+                ? fmt::format("kill {}: {:.2f} s after the start of play at level {} ({:.2f} s after the launch)", kill,
+                              moment.count(), before + 1, sinceLaunch.count())
+                : fmt::format("kill {}: {:.2f} s after the launch at level {}", kill, moment.count(), before + 1);
+        std::printf("%s, after %d wins; progress %d, then %d\n", what.c_str(), wins, before, saved);
 
-        const std::string what = fmt::format("kill {}, {:.2f} s after the launch at {}", kill, moment.count(), before);
         // The progress saved by each win is on the disk before the state shows it; one more may have been saved.
         EXPECT_GE(saved, before + wins) << what;
         EXPECT_LE(saved, before + wins + 1) << what;

@@ -1,5 +1,6 @@
 #include "support/WindowedGame.h"
 
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <thread>
@@ -18,13 +19,18 @@ using namespace std::chrono_literals;
 constexpr auto PollTime = 5ms;
 constexpr std::string_view StateChange = "[GameManager] ";
 
+/// Under the address sanitizer, the game in a window is not checked for leaks. SDL has D-Bus load for the input
+/// methods, which keeps memory to the end, where the leak check finds it with stacks that it cannot follow. The
+/// sanitized runs of the script player check the same game without a window.
+std::string LeakOptions() {
+    const char* given = std::getenv("LSAN_OPTIONS");
+    return given != nullptr ? fmt::format("{}:detect_leaks=0", given) : "detect_leaks=0";
+}
+
 std::map<std::string, std::string> OnDisplay(const std::string& display) {
     // An X window on that display; no sound is heard, and one rasterizer thread to a game leaves room for other tests.
-    return {{"DISPLAY", display},
-            {"WAYLAND_DISPLAY", ""},
-            {"SDL_VIDEODRIVER", ""},
-            {"SDL_AUDIODRIVER", "dummy"},
-            {"LP_NUM_THREADS", "1"}};
+    return {{"DISPLAY", display},         {"WAYLAND_DISPLAY", ""}, {"SDL_VIDEODRIVER", ""},
+            {"SDL_AUDIODRIVER", "dummy"}, {"LP_NUM_THREADS", "1"}, {"LSAN_OPTIONS", LeakOptions()}};
 }
 
 std::vector<std::string> GameCommand(const fs::path& dataFolder) {
@@ -46,7 +52,7 @@ WindowedGame::WindowedGame(const VirtualDisplay& display, const fs::path& dataFo
 
 bool WindowedGame::AwaitWindow(Clock::time_point deadline) {
     const fs::path found = fs::path(_log).replace_extension(".window");
-    while (!_window && Clock::now() < deadline) {
+    while (!_window && Clock::now() < deadline && IsRunning()) {
         ChildProcess::Run({"xdotool", "search", "--onlyvisible", "--pid", std::to_string(_process.pid())},
                           {.output = found, .environment = OnDisplay(_display)});
         std::ifstream read(found);
@@ -71,6 +77,7 @@ void WindowedGame::Mouse(int x, int y, std::string_view button) {
 bool WindowedGame::AwaitState(std::string_view from, std::string_view to, Clock::time_point deadline) {
     const std::string wanted = fmt::format("{}{} → {}", StateChange, from, to);
     for (;;) {
+        const bool running = IsRunning();  // Asked first, so that a game that has ended has its last lines read.
         std::size_t passed = 0;
         for (const std::string& line : Log()) {
             if (line.find(StateChange) == std::string::npos || line.find(" → ") == std::string::npos) {
@@ -81,12 +88,28 @@ bool WindowedGame::AwaitState(std::string_view from, std::string_view to, Clock:
                 return true;
             }
         }
-        if (Clock::now() >= deadline) {
+        if (Clock::now() >= deadline || !running) {
             return false;
         }
         std::this_thread::sleep_for(PollTime);
     }
 }
+
+std::optional<WindowedGame::Clock::time_point> WindowedGame::AwaitLine(std::string_view text,
+                                                                       Clock::time_point deadline) {
+    for (;;) {
+        const bool running = IsRunning();
+        if (CountInLog(text) > 0) {
+            return Clock::now();
+        }
+        if (Clock::now() >= deadline || !running) {
+            return std::nullopt;
+        }
+        std::this_thread::sleep_for(PollTime);
+    }
+}
+
+bool WindowedGame::IsRunning() { return !_process.WaitFor(std::chrono::milliseconds(0)).has_value(); }
 
 std::vector<std::string> WindowedGame::Log() const {
     std::ifstream file(_log);

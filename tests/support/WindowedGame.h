@@ -28,17 +28,24 @@ public:
     [[nodiscard]] Clock::time_point launched() const { return _launched; }
     ChildProcess& process() { return _process; }
 
-    /// Whether its window is up, by `deadline`.
+    /// Whether the process has not ended.
+    bool IsRunning();
+
+    /// Whether its window is up by `deadline`, and before the game ended.
     bool AwaitWindow(Clock::time_point deadline);
 
-    /// The mouse at `pixel` of the window, counted from its top left, with the left button pressed, moved or let go.
+    /// The mouse at x, y of the window, in pixels from its top left, with the left button pressed, moved or let go.
     void Press(int x, int y) { Mouse(x, y, "mousedown"); }
     void Move(int x, int y) { Mouse(x, y, {}); }
     void Release(int x, int y) { Mouse(x, y, "mouseup"); }
 
     /// Waits until the log shows the game state change from `from` to `to`, after the changes that earlier calls
-    /// found. Whether it did by `deadline`.
+    /// found. Whether it did by `deadline`, and before the game ended.
     bool AwaitState(std::string_view from, std::string_view to, Clock::time_point deadline);
+
+    /// Waits until a line of the log contains `text`, and gives the moment it was seen; nothing when no line did by
+    /// `deadline`, or before the game ended.
+    std::optional<Clock::time_point> AwaitLine(std::string_view text, Clock::time_point deadline);
 
     /// The lines of the log so far.
     [[nodiscard]] std::vector<std::string> Log() const;
