@@ -1,5 +1,6 @@
 #include "support/ChildProcess.h"
 
+#include <stdexcept>
 #include <thread>
 
 #include <fcntl.h>
@@ -20,7 +21,8 @@ std::vector<std::string> EnvironmentWith(const std::map<std::string, std::string
     }
     for (const auto& [name, value] : changes) {
         if (!value.empty()) {
-            result.push_back(name + "=" + value);
+            result.push_back(name);
+            result.back().append("=").append(value);
         }
     }
     return result;
@@ -28,6 +30,7 @@ std::vector<std::string> EnvironmentWith(const std::map<std::string, std::string
 
 std::vector<char*> Pointers(std::vector<std::string>& words) {
     std::vector<char*> pointers;
+    pointers.reserve(words.size() + 1);
     for (std::string& word : words) {
         pointers.push_back(word.data());
     }

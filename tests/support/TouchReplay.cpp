@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <thread>
 
+#include <fmt/format.h>
+
 #include "support/ChildProcess.h"
 #include "support/Folders.h"
 
