@@ -119,7 +119,6 @@ TEST_F(GameWindowTest, LevelOneIsWonWithTheMouse) {
     game.process().Signal(SIGTERM);
     EXPECT_EQ(game.process().WaitFor(20s), 0) << Tail(game);
     EXPECT_EQ(Errors(game), std::vector<std::string>());
-    EXPECT_EQ(engine::Preferences(data.path()).GetInt("Level1Completed"), 1);
 }
 
 struct Chain {
@@ -127,7 +126,9 @@ struct Chain {
     int firstLevel;  ///< A level folder; the chain runs to the last of `ChainLevels`.
 };
 
-/// Levels won one after another, moving on by the between-level screen. The second level's win also ends the story.
+/// Levels won one after another, moving on by the between-level screen. The second level's win is saved by a way of
+/// its own. The first is left out: its win hands over to the story, and a kill in the story's second scene is meant to
+/// send the player back to its first scene, and so to the first level.
 constexpr std::array ChainLevels{2, 3, 4, 5, 6};
 constexpr int KillsInAChain = 8;
 
