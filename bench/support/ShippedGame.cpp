@@ -34,6 +34,14 @@ app::Settings PreparedSettings(const engine::TempFolder& data, int levelFolder) 
     return phone.settings;
 }
 
+// The index moves as soon as a level is asked for, and the level that was playing still takes taps until the new one is
+// built; only the level manager holding a level again tells that it is the new one.
+bool IsInPlay(int index) {
+    const game::LevelManager* levels = game::LevelManager::Registered();
+    return levels != nullptr && levels->CurrentLevelIndex() == index && levels->CurrentLevel() != nullptr &&
+           playtest::IsReadyToPlay();
+}
+
 }  // namespace
 
 double Milliseconds(std::chrono::steady_clock::duration duration) {
@@ -66,7 +74,7 @@ std::optional<ShippedGame::Steady::duration> ShippedGame::SwitchTo(int index, in
         const auto [busy, device] = Frame();
         worst = std::max(worst, busy);
         _worstDevice = std::max(_worstDevice, device);
-        const bool ready = playtest::LevelShown() == index + 1 && playtest::IsReadyToPlay();
+        const bool ready = IsInPlay(index);
         settled = ready ? settled + 1 : 0;
     }
     return worst;
@@ -74,7 +82,7 @@ std::optional<ShippedGame::Steady::duration> ShippedGame::SwitchTo(int index, in
 
 bool ShippedGame::WaitUntilPlayable(int settleFrames) {
     const auto deadline = Steady::now() + Patience;
-    while (!playtest::IsReadyToPlay()) {
+    while (!IsInPlay(playtest::LevelShown() - 1)) {
         if (Steady::now() > deadline) {
             return false;
         }
