@@ -5,6 +5,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -50,8 +51,14 @@ ChildProcess::ChildProcess(const std::vector<std::string>& words, const Options&
     if (output < 0) {
         throw std::runtime_error("cannot write " + options.output.string());
     }
+    const pid_t parent = getpid();
     _pid = fork();
     if (_pid == 0) {
+        // A test that is killed, by a time limit say, leaves no display or game behind.
+        prctl(PR_SET_PDEATHSIG, SIGTERM);
+        if (getppid() != parent) {
+            _exit(127);
+        }
         dup2(output, STDOUT_FILENO);
         dup2(output, STDERR_FILENO);
         if (options.keepOpen >= 0) {

@@ -12,7 +12,7 @@
 namespace test {
 
 /// A program run as a process of its own, its output going to a file. Ending with its owner, it is killed if it still
-/// runs.
+/// runs; it is asked to stop when this process ends.
 class ChildProcess {
 public:
     struct Options {
