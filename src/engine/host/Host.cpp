@@ -102,12 +102,7 @@ void Host::SetIcon(Image icon) {
     SDL_SetWindowIcon(_window->handle.get(), surface.get());
 }
 
-void Host::Attach(World& world) {
-    world.assets().backlog = _window->device.textures().uploads();
-    if (std::shared_ptr<AudioOutput> output = OpenMixerOutput()) {
-        world.Provide<AudioOutput>(std::move(output));
-    }
-}
+void Host::Attach(World& world) { world.assets().backlog = _window->device.textures().uploads(); }
 
 void Host::Run(World& world) {
     SDL_ShowWindow(_window->handle.get());
@@ -123,10 +118,19 @@ void Host::Run(World& world) {
             world.Resize(screenSize());
             world.Step(timer.TakeSeconds());
             Draw(world);
+            if (!std::exchange(_soundOpened, true)) {
+                OpenSound(world);
+            }
             timer.WaitForNextFrame(world.targetFrameRate);
         }
     }
     world.Quit();
+}
+
+void Host::OpenSound(World& world) {
+    if (std::shared_ptr<AudioOutput> output = OpenMixerOutput()) {
+        world.Provide<AudioOutput>(std::move(output));
+    }
 }
 
 void Host::Draw(World& world) {

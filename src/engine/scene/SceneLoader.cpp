@@ -20,7 +20,12 @@ float SceneLoad::progress() const {
     return _files->result ? ReadyProgress : 0;
 }
 
-void SceneLoader::Load(const std::string& name) { Activate(name, *ReadScene(CurrentWorld().assets(), PathOf(name))); }
+void SceneLoader::Load(const std::string& name) {
+    Assets& assets = CurrentWorld().assets();
+    std::unique_ptr<Object> scene;
+    assets.Gather([&] { scene = ReadScene(assets, PathOf(name)); });
+    Activate(name, *scene);
+}
 
 std::shared_ptr<SceneLoad> SceneLoader::LoadAsync(const std::string& name) {
     Assets& assets = CurrentWorld().assets();
