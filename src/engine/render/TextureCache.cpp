@@ -6,6 +6,8 @@ namespace engine {
 namespace {
 
 constexpr int PixelsPerStrip = 128 * 1024;
+// The driver takes a millisecond or more to make a device texture of this size, and longer for larger ones.
+constexpr int LargePixels = 512 * 512;
 
 void Write(SDL_Texture& texture, const SDL_Rect& area, const Pixel* pixels) {
     SDL_UpdateTexture(&texture, &area, pixels, area.w * static_cast<int>(sizeof(Pixel)));
@@ -32,10 +34,18 @@ const TextureCache::Copy& TextureCache::Get(const Texture& texture) {
 
 void TextureCache::UploadFor(std::chrono::microseconds budget) {
     const auto end = std::chrono::steady_clock::now() + budget;
+    bool sent = false;
     while (Upload* upload = _uploads->Front()) {
+        // Making a large device texture is a frame's work on its own.
+        const bool makesLarge =
+            upload->rowsDone == 0 && upload->pixels.width() * upload->pixels.height() >= LargePixels;
+        if (sent && makesLarge) {
+            return;
+        }
         if (Send(*upload, std::max(PixelsPerStrip / upload->pixels.width(), 1))) {
             _uploads->Pop();
         }
+        sent = true;
         if (std::chrono::steady_clock::now() >= end) {
             return;
         }

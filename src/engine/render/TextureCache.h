@@ -30,7 +30,8 @@ public:
     /// Up to date, at the price of whatever decoding and uploading that still takes.
     const Copy& Get(const Texture& texture);
 
-    /// Uploads waiting pictures a strip at a time: one strip at least, and more while the time lasts.
+    /// Uploads waiting pictures a strip at a time: one strip at least, and more while the time lasts. A large picture
+    /// is begun only at the start.
     void UploadFor(std::chrono::microseconds budget);
 
     /// Frees the copies of textures that have ended.
