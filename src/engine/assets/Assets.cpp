@@ -236,15 +236,37 @@ void Assets::Poll() {
     while (!_pending.empty() && IsDue(_pending.front())) {
         Pending pending = std::move(_pending.front());
         _pending.pop_front();
-        LoadState finished{.done = true, .result = {}, .error = {}};
-        try {
-            finished.result = pending.outcome.get();
-        } catch (const std::exception& error) {
-            finished.error = error.what();
-        }
-        if (const auto state = pending.state.lock()) {
-            *state = std::move(finished);
-        }
+        Publish(pending);
+    }
+}
+
+void Assets::HoldLoads(bool held) {
+    {
+        const std::scoped_lock lock(_mutex);
+        _loadsHeld = held;
+    }
+    _wake.notify_all();
+}
+
+void Assets::Finish(const std::shared_ptr<LoadState>& state) {
+    const auto found = std::find_if(_pending.begin(), _pending.end(),
+                                    [&](const Pending& pending) { return pending.state.lock() == state; });
+    if (found != _pending.end()) {
+        Pending pending = std::move(*found);
+        _pending.erase(found);
+        Publish(pending);
+    }
+}
+
+void Assets::Publish(Pending& pending) {
+    LoadState finished{.done = true, .result = {}, .error = {}};
+    try {
+        finished.result = pending.outcome.get();
+    } catch (const std::exception& error) {
+        finished.error = error.what();
+    }
+    if (const auto state = pending.state.lock()) {
+        *state = std::move(finished);
     }
 }
 
@@ -285,7 +307,9 @@ void Assets::Work() {
         std::packaged_task<Outcome()> job;
         {
             std::unique_lock lock(_mutex);
-            _wake.wait(lock, [this] { return _stopping || !_chores.empty() || (!_jobs.empty() && !_loadRunning); });
+            _wake.wait(lock, [this] {
+                return _stopping || !_chores.empty() || (!_jobs.empty() && !_loadRunning && !_loadsHeld);
+            });
             if (_stopping) {
                 return;
             }

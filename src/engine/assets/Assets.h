@@ -94,6 +94,12 @@ public:
     /// Once a frame: publishes the loads that have finished.
     void Poll();
 
+    /// While held, background loads wait to begin; what they would share with the loading threads still goes there.
+    void HoldLoads(bool held);
+
+    /// Waits for that background load, out of its turn if need be, and publishes it.
+    void Finish(const std::shared_ptr<LoadState>& state);
+
     /// Waits for the load in progress and drops the others.
     void StopLoading();
 
@@ -110,6 +116,7 @@ private:
 
     Outcome LoadOnce(std::type_index type, const std::string& path, const std::function<Outcome()>& load);
     bool IsDue(const Pending& pending) const;
+    static void Publish(Pending& pending);
     void StartWorkers();
     void Work();
     /// What the load that runs on this thread has shared; none outside a load.
@@ -124,6 +131,7 @@ private:
     std::deque<std::packaged_task<Outcome()>> _jobs;
     std::deque<std::shared_ptr<Chore>> _chores;
     bool _loadRunning = false;  ///< Loads go one at a time; chores go beside them.
+    bool _loadsHeld = false;
     bool _stopping = false;
     std::condition_variable _wake;
     std::vector<std::thread> _workers;

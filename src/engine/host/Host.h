@@ -34,8 +34,9 @@ public:
 
     void SetIcon(Image icon);
 
-    /// Gives the world the way to the drawing device, and its sound once the first frame is shown: the device can take
-    /// as long to open as the window. Call it before anything is loaded.
+    /// Gives the world its screen's size and the way to the drawing device, and its sound once the first frame is
+    /// shown: the sound device can take as long to open as the window. Pictures that were loaded before, while the
+    /// window opened, must have gone to an upload queue as the world's backlog; the device takes them from there.
     void Attach(World& world);
 
     /// Shows the window and plays until the world, the player or a signal asks to leave; then quits the world.

@@ -41,6 +41,8 @@ public:
     void Clear();
 
     [[nodiscard]] const std::shared_ptr<UploadQueue>& uploads() const { return _uploads; }
+    /// Takes its uploads from `uploads` from now on, in place of a queue of its own that nobody has filled.
+    void UseUploads(std::shared_ptr<UploadQueue> uploads) { _uploads = std::move(uploads); }
     [[nodiscard]] std::size_t size() const { return _copies.size(); }
 
 private:

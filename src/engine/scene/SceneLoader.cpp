@@ -22,6 +22,16 @@ float SceneLoad::progress() const {
 
 void SceneLoader::Load(const std::string& name) {
     Assets& assets = CurrentWorld().assets();
+    if (_incoming && _incoming->_name == name) {
+        const std::shared_ptr<SceneLoad> load = std::exchange(_incoming, nullptr);
+        assets.Finish(load->_files);
+        if (load->Failed()) {
+            throw ContentError(load->_files->error);
+        }
+        load->_activated = true;
+        Activate(name, **std::static_pointer_cast<const SceneInWaiting>(load->_files->result));
+        return;
+    }
     std::unique_ptr<Object> scene;
     assets.Gather([&] { scene = ReadScene(assets, PathOf(name)); });
     Activate(name, *scene);
