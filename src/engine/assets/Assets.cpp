@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <atomic>
 
+#include <SDL_thread.h>
+
 #include "engine/base/Text.h"
 
 namespace engine {
@@ -302,6 +304,13 @@ void Assets::StartWorkers() {
 }
 
 void Assets::Work() {
+    // SDL keeps an error text for each thread that has met one, and frees it by itself only on its own threads.
+    struct ForgetSdlErrors {
+        ForgetSdlErrors() = default;
+        ForgetSdlErrors(const ForgetSdlErrors&) = delete;
+        ForgetSdlErrors& operator=(const ForgetSdlErrors&) = delete;
+        ~ForgetSdlErrors() { SDL_TLSCleanup(); }
+    } const forget;
     while (true) {
         std::shared_ptr<Chore> chore;
         std::packaged_task<Outcome()> job;
