@@ -6,8 +6,8 @@ namespace engine {
 namespace {
 
 constexpr int PixelsPerStrip = 128 * 1024;
-// The driver takes about a millisecond to make a device texture of this size, and longer for larger ones.
-constexpr int PixelsPerBand = 256 * 1024;
+// The driver takes a millisecond or two to make a device texture of this size, and longer for larger ones.
+constexpr int PixelsPerBand = 512 * 1024;
 
 void Write(SDL_Texture& texture, const SDL_Rect& area, const Pixel* pixels) {
     SDL_UpdateTexture(&texture, &area, pixels, area.w * static_cast<int>(sizeof(Pixel)));

@@ -124,15 +124,15 @@ TEST_F(PictureTest, AnEnlargedEdgeHasNoDarkFringe) {
 
 TEST_F(PictureTest, ALargePictureFromAFileLooksAsItWouldInOnePiece) {
     // Large enough to be kept in bands; each row has its own colour, and some let the background through.
-    Image rows(600, 1200);
+    Image rows(1024, 1100);
     for (int y = 0; y < rows.height(); ++y) {
         const auto byte = [y](int step) { return static_cast<std::uint8_t>(y * step % 256); };
         const Pixel colour{byte(37), byte(11), byte(5), static_cast<std::uint8_t>(y % 7 == 0 ? 128 : 255)};
         std::fill_n(&rows.at(0, y), rows.width(), colour);
     }
     content.Write("rows.png", rows.ToPng());
-    // Whole and turned; then a band's edge, enlarged.
-    const std::vector<std::tuple<float, float, Vec3>> views{{300, 30, Vec3(0)}, {1, 0, Vec3(0, 164, 0)}};
+    // Whole and turned; then, enlarged, row 512, where one band ends and the next begins.
+    const std::vector<std::tuple<float, float, Vec3>> views{{220, 30, Vec3(0)}, {1, 0, Vec3(0, 38, 0)}};
 
     for (const auto& [pixelsPerUnit, degrees, place] : views) {
         std::vector<Image> pictures;
