@@ -13,7 +13,7 @@ namespace {
 
 constexpr int FramesPerRepeatableLoad = 2;
 // Decoding pictures is most of a load; more threads than this gain little and take cores from the game.
-constexpr unsigned MostLoadingThreads = 3;
+constexpr unsigned MostLoadingThreads = 2;
 
 /// Gives a path to a key, or to a family of keys: "{}" stands for the same text in both.
 struct CatalogEntry {
