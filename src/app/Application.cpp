@@ -8,6 +8,11 @@
 #include "services/revenue/QP_CustomBidding.h"
 
 namespace app {
+namespace {
+
+constexpr auto FirstScene = "BeginScene";
+
+}  // namespace
 
 Application::Application(engine::WorldOptions options, const Settings& settings) : _world(std::move(options)) {
     _world.Provide<engine::HttpClient>(std::make_shared<engine::HttpClient>(settings.network));
@@ -22,7 +27,9 @@ Application::Application(engine::WorldOptions options, const Settings& settings)
     platform::InstallJournalServices(_world);
 }
 
-void Application::Start() { _world.Get<engine::SceneLoader>().Load("BeginScene"); }
+void Application::ReadAhead() { _world.Get<engine::SceneLoader>().LoadAsync(FirstScene); }
+
+void Application::Start() { _world.Get<engine::SceneLoader>().Load(FirstScene); }
 
 void Application::InstallDevice(const Settings& settings) {
     auto& device = _world.Provide<platform::Device>(std::make_shared<platform::DesktopDevice>(settings.device));

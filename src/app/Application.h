@@ -11,6 +11,9 @@ class Application {
 public:
     Application(engine::WorldOptions options, const Settings& settings);
 
+    /// Begins reading the first scene in the background, for `Start` to finish.
+    void ReadAhead();
+
     /// Brings in the first scene. Throws `ContentError`.
     void Start();
 

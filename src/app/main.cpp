@@ -1,5 +1,6 @@
 // Cluebloom in a window.
 #include <cstdio>
+#include <optional>
 #include <random>
 
 #include <CLI/CLI.hpp>
@@ -9,9 +10,10 @@
 #include "app/Folders.h"
 #include "app/LaunchOptions.h"
 #include "app/LogOutput.h"
+#include "engine/assets/JsonNode.h"
 #include "engine/base/HeapPolicy.h"
 #include "engine/host/Host.h"
-#include "engine/render/Texture.h"
+#include "engine/render/UploadQueue.h"
 
 namespace {
 
@@ -22,16 +24,25 @@ void Play(const app::LaunchOptions& launch, bool verbose) {
     app::PrepareDataFolder(dataFolder);
     const app::LogOutput log(dataFolder, verbose);
 
-    engine::Host host({.title = "Cluebloom", .size = launch.size});
     app::Application application({.contentFolder = content.source,
                                   .bakedFolder = content.baked,
                                   .dataFolder = dataFolder,
-                                  .screenSize = host.screenSize(),
                                   .seed = std::random_device()()},
                                  settings);
     engine::World& world = application.world();
-    engine::Guarded([&] { host.SetIcon(world.assets().Load<engine::Texture>("ui/icon.svg")->ReadPixels()); });
+    // The first scene is read, and its pictures decoded, while the window opens.
+    world.assets().backlog = std::make_shared<engine::UploadQueue>();
+    application.ReadAhead();
+    std::optional<engine::Image> icon;
+    engine::Guarded([&] {
+        const std::filesystem::path file = world.assets().BakedFile("ui/icon.svg", ".png");
+        icon = engine::Image::FromPng(engine::ReadFile(file, file.string()), file.string());
+    });
+    engine::Host host({.title = "Cluebloom", .size = launch.size});
     host.Attach(world);
+    if (icon) {
+        host.SetIcon(std::move(*icon));
+    }
     application.Start();
     host.Run(world);
 }

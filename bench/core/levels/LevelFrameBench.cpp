@@ -95,6 +95,19 @@ void FrameLevel(benchmark::State& state) {
     CountWhatIsLive(state);
 }
 
+engine::TextureCache::DeviceTexture WholeTexture(SDL_Renderer* renderer, const engine::TextureCache::Copy& copy) {
+    const engine::Upload upload = engine::Upload::Of(*copy.original.lock());
+    const engine::Image& pixels = upload.pixels;
+    engine::TextureCache::DeviceTexture whole(
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, pixels.width(), pixels.height()));
+    SDL_UpdateTexture(whole.get(), nullptr, &pixels.at(0, 0), pixels.width() * static_cast<int>(sizeof(engine::Pixel)));
+    SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+    SDL_GetTextureBlendMode(copy.bands.front().texture.get(), &blend);
+    SDL_SetTextureBlendMode(whole.get(), blend);
+    SDL_SetTextureScaleMode(whole.get(), SDL_ScaleModeLinear);
+    return whole;
+}
+
 void DrawLevel(benchmark::State& state) {
     ShippedGame game(static_cast<int>(state.range(0)), false);
     if (!game.WaitUntilPlayable(FramesToDraw)) {
@@ -112,12 +125,16 @@ void DrawLevel(benchmark::State& state) {
         std::vector<int> indices;
     };
     std::vector<Run> runs;
+    std::vector<engine::TextureCache::DeviceTexture> wholes;
     const engine::DrawList& list = compositor.Compose();
     const float height = list.screen().max.y;
     for (const engine::DrawList::Batch& batch : list.batches()) {
         Run& run = runs.emplace_back(Run{nullptr, {}, {}});
         if (batch.texture != nullptr) {
-            run.texture = device.textures().Get(*batch.texture).texture.get();
+            const engine::TextureCache::Copy& copy = device.textures().Get(*batch.texture);
+            // The game keeps a large picture in bands; the bare loop draws it whole.
+            run.texture = copy.bands.size() == 1 ? copy.bands.front().texture.get()
+                                                 : wholes.emplace_back(WholeTexture(renderer, copy)).get();
         }
         for (const auto& [position, uv, color] : list.vertices().subspan(batch.firstVertex, batch.vertexCount)) {
             run.vertices.push_back({{position.x, height - position.y},

@@ -1,6 +1,9 @@
 #include "engine/assets/Assets.h"
 
 #include <algorithm>
+#include <atomic>
+
+#include <SDL_thread.h>
 
 #include "engine/base/Text.h"
 
@@ -9,6 +12,8 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int FramesPerRepeatableLoad = 2;
+// Decoding pictures is most of a load; more threads than this gain little and take cores from the game.
+constexpr unsigned MostLoadingThreads = 2;
 
 /// Gives a path to a key, or to a family of keys: "{}" stands for the same text in both.
 struct CatalogEntry {
@@ -62,7 +67,34 @@ bool Exists(const fs::path& file) {
     return fs::is_regular_file(file, error);
 }
 
+unsigned LoadingThreads() {
+    const unsigned cores = std::thread::hardware_concurrency();
+    return std::clamp(cores > 1 ? cores - 1 : 1, 1U, MostLoadingThreads);
+}
+
 }  // namespace
+
+/// A piece of a load that any loading thread may do: whoever claims it first runs it, and the others wait for it.
+struct Assets::Chore {
+    explicit Chore(std::function<void()> job) : work(std::move(job)), finished(done.get_future()) {}
+
+    void RunUnlessClaimed() {
+        if (claimed.exchange(true)) {
+            return;
+        }
+        try {
+            work();
+            done.set_value();
+        } catch (...) {
+            done.set_exception(std::current_exception());
+        }
+    }
+
+    std::function<void()> work;
+    std::atomic<bool> claimed = false;
+    std::promise<void> done;
+    std::future<void> finished;
+};
 
 Assets::Assets(ContentFolders folders, bool repeatable) : _folders(std::move(folders)), _repeatable(repeatable) {}
 
@@ -77,7 +109,8 @@ Assets::Outcome Assets::LoadOnce(std::type_index type, const std::string& path, 
         }
     }
     const LoadInProgress inProgress(key);
-    Outcome loaded = load();
+    Outcome loaded;
+    Gather([&] { loaded = load(); });
 
     const std::scoped_lock lock(_mutex);
     if (Outcome byOtherThread = _loaded[key].lock()) {
@@ -129,17 +162,73 @@ fs::path Assets::BakedFile(const std::string& path, std::string_view extension) 
 
 std::shared_ptr<LoadState> Assets::Enqueue(std::function<Outcome()> load) {
     auto state = std::make_shared<LoadState>();
-    std::packaged_task<Outcome()> job(std::move(load));
+    std::packaged_task<Outcome()> job([this, load = std::move(load)] {
+        Outcome loaded;
+        Gather([&] { loaded = load(); });
+        return loaded;
+    });
     const std::scoped_lock lock(_mutex);
     if (!_stopping) {
         _pending.push_back({state, job.get_future()});
         _jobs.push_back(std::move(job));
-        if (!_worker.joinable()) {
-            _worker = std::thread(&Assets::Work, this);
-        }
+        StartWorkers();
         _wake.notify_one();
     }
     return state;
+}
+
+void Assets::Gather(const std::function<void()>& load) {
+    Chores*& shared = SharedByThisLoad();
+    if (shared != nullptr) {
+        load();
+        return;
+    }
+    Chores chores;
+    shared = &chores;
+    std::exception_ptr failure;
+    try {
+        load();
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    shared = nullptr;
+    // What no loading thread has begun yet is done here rather than waited for.
+    for (const std::shared_ptr<Chore>& chore : chores) {
+        chore->RunUnlessClaimed();
+    }
+    for (const std::shared_ptr<Chore>& chore : chores) {
+        try {
+            chore->finished.get();
+        } catch (...) {
+            if (!failure) {
+                failure = std::current_exception();
+            }
+        }
+    }
+    if (failure) {
+        std::rethrow_exception(failure);
+    }
+}
+
+void Assets::Share(std::function<void()> chore) {
+    Chores* shared = SharedByThisLoad();
+    if (shared == nullptr) {
+        chore();
+        return;
+    }
+    auto made = std::make_shared<Chore>(std::move(chore));
+    shared->push_back(made);
+    const std::scoped_lock lock(_mutex);
+    if (!_stopping) {
+        _chores.push_back(std::move(made));
+        StartWorkers();
+        _wake.notify_one();
+    }
+}
+
+Assets::Chores*& Assets::SharedByThisLoad() {
+    thread_local Chores* shared = nullptr;
+    return shared;
 }
 
 void Assets::Poll() {
@@ -149,15 +238,37 @@ void Assets::Poll() {
     while (!_pending.empty() && IsDue(_pending.front())) {
         Pending pending = std::move(_pending.front());
         _pending.pop_front();
-        LoadState finished{.done = true, .result = {}, .error = {}};
-        try {
-            finished.result = pending.outcome.get();
-        } catch (const std::exception& error) {
-            finished.error = error.what();
-        }
-        if (const auto state = pending.state.lock()) {
-            *state = std::move(finished);
-        }
+        Publish(pending);
+    }
+}
+
+void Assets::HoldLoads(bool held) {
+    {
+        const std::scoped_lock lock(_mutex);
+        _loadsHeld = held;
+    }
+    _wake.notify_all();
+}
+
+void Assets::Finish(const std::shared_ptr<LoadState>& state) {
+    const auto found = std::find_if(_pending.begin(), _pending.end(),
+                                    [&](const Pending& pending) { return pending.state.lock() == state; });
+    if (found != _pending.end()) {
+        Pending pending = std::move(*found);
+        _pending.erase(found);
+        Publish(pending);
+    }
+}
+
+void Assets::Publish(Pending& pending) {
+    LoadState finished{.done = true, .result = {}, .error = {}};
+    try {
+        finished.result = pending.outcome.get();
+    } catch (const std::exception& error) {
+        finished.error = error.what();
+    }
+    if (const auto state = pending.state.lock()) {
+        *state = std::move(finished);
     }
 }
 
@@ -174,27 +285,62 @@ void Assets::StopLoading() {
         const std::scoped_lock lock(_mutex);
         _stopping = true;
     }
-    _wake.notify_one();
-    if (_worker.joinable()) {
-        _worker.join();
+    _wake.notify_all();
+    for (std::thread& worker : _workers) {
+        worker.join();
     }
+    _workers.clear();
     _jobs.clear();
+    _chores.clear();
     _pending.clear();
 }
 
+void Assets::StartWorkers() {
+    if (_workers.empty()) {
+        for (unsigned count = LoadingThreads(); count > 0; --count) {
+            _workers.emplace_back(&Assets::Work, this);
+        }
+    }
+}
+
 void Assets::Work() {
+    // SDL keeps an error text for each thread that has met one, and frees it by itself only on its own threads.
+    struct ForgetSdlErrors {
+        ForgetSdlErrors() = default;
+        ForgetSdlErrors(const ForgetSdlErrors&) = delete;
+        ForgetSdlErrors& operator=(const ForgetSdlErrors&) = delete;
+        ~ForgetSdlErrors() { SDL_TLSCleanup(); }
+    } const forget;
     while (true) {
+        std::shared_ptr<Chore> chore;
         std::packaged_task<Outcome()> job;
         {
             std::unique_lock lock(_mutex);
-            _wake.wait(lock, [this] { return _stopping || !_jobs.empty(); });
+            _wake.wait(lock, [this] {
+                return _stopping || !_chores.empty() || (!_jobs.empty() && !_loadRunning && !_loadsHeld);
+            });
             if (_stopping) {
                 return;
             }
-            job = std::move(_jobs.front());
-            _jobs.pop_front();
+            if (!_chores.empty()) {
+                chore = std::move(_chores.front());
+                _chores.pop_front();
+            } else {
+                job = std::move(_jobs.front());
+                _jobs.pop_front();
+                _loadRunning = true;
+            }
+        }
+        if (chore) {
+            chore->RunUnlessClaimed();
+            continue;
         }
         job();
+        {
+            const std::scoped_lock lock(_mutex);
+            _loadRunning = false;
+        }
+        _wake.notify_all();
     }
 }
 

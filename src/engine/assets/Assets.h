@@ -11,6 +11,7 @@
 #include <string>
 #include <thread>
 #include <typeindex>
+#include <vector>
 
 #include "engine/assets/Fields.h"
 #include "engine/assets/LoadHandle.h"
@@ -35,7 +36,7 @@ public:
 
 /// Loads assets by their path from the content folder, each once for as long as somebody holds it. A type is an asset
 /// when it has `static AssetRef<T> Load(Assets&, const std::string& path)`, or else `Describe`, which makes it a JSON
-/// file. Loading also runs on the loading thread, so it must not touch the world.
+/// file. Loading also runs on the loading threads, so it must not touch the world.
 class Assets {
 public:
     /// With `repeatable`, a background load finishes on a fixed frame instead of when the thread gets to it.
@@ -64,8 +65,15 @@ public:
         return LoadHandle<T>(Enqueue([this, key = std::move(key)] { return Load<T>(PathOfKey(key)); }));
     }
 
-    /// Runs `load` on the loading thread; a `ContentError` becomes the state's error.
+    /// Runs `load` on a loading thread, one load after another; a `ContentError` becomes the state's error.
     std::shared_ptr<LoadState> Enqueue(std::function<std::shared_ptr<const void>()> load);
+
+    /// Runs `load` as one load: whatever it shares is done, and its `ContentError` thrown here, before this returns.
+    void Gather(const std::function<void()>& load);
+
+    /// Within a load, hands `chore` to the loading threads, beside the load, which waits for it at its end. Outside a
+    /// load, runs it at once. The chore must not load anything itself.
+    void Share(std::function<void()> chore);
 
     /// The path that config/catalog.json gives for a key; a key that it does not list is itself a path.
     std::string PathOfKey(const std::string& key);
@@ -86,11 +94,19 @@ public:
     /// Once a frame: publishes the loads that have finished.
     void Poll();
 
+    /// While held, background loads wait to begin; what they would share with the loading threads still goes there.
+    void HoldLoads(bool held);
+
+    /// Waits for that background load, out of its turn if need be, and publishes it.
+    void Finish(const std::shared_ptr<LoadState>& state);
+
     /// Waits for the load in progress and drops the others.
     void StopLoading();
 
 private:
     using Outcome = std::shared_ptr<const void>;
+    struct Chore;
+    using Chores = std::vector<std::shared_ptr<Chore>>;
 
     struct Pending {
         std::weak_ptr<LoadState> state;
@@ -100,7 +116,11 @@ private:
 
     Outcome LoadOnce(std::type_index type, const std::string& path, const std::function<Outcome()>& load);
     bool IsDue(const Pending& pending) const;
+    static void Publish(Pending& pending);
+    void StartWorkers();
     void Work();
+    /// What the load that runs on this thread has shared; none outside a load.
+    static Chores*& SharedByThisLoad();
 
     ContentFolders _folders;
     bool _repeatable;
@@ -109,9 +129,12 @@ private:
     std::mutex _mutex;  // Guards what follows.
     std::map<std::pair<std::type_index, std::string>, std::weak_ptr<const void>> _loaded;
     std::deque<std::packaged_task<Outcome()>> _jobs;
+    std::deque<std::shared_ptr<Chore>> _chores;
+    bool _loadRunning = false;  ///< Loads go one at a time; chores go beside them.
+    bool _loadsHeld = false;
     bool _stopping = false;
     std::condition_variable _wake;
-    std::thread _worker;
+    std::vector<std::thread> _workers;
 };
 
 template <class T>

@@ -103,16 +103,21 @@ void Host::SetIcon(Image icon) {
 }
 
 void Host::Attach(World& world) {
-    world.assets().backlog = _window->device.textures().uploads();
-    if (std::shared_ptr<AudioOutput> output = OpenMixerOutput()) {
-        world.Provide<AudioOutput>(std::move(output));
+    TextureCache& textures = _window->device.textures();
+    if (auto waiting = std::dynamic_pointer_cast<UploadQueue>(world.assets().backlog)) {
+        textures.UseUploads(std::move(waiting));
+    } else {
+        world.assets().backlog = textures.uploads();
     }
+    world.Resize(screenSize());
 }
 
 void Host::Run(World& world) {
     SDL_ShowWindow(_window->handle.get());
     WindowEvents events(world);
     FrameTimer timer;
+    // What the first frame starts loading waits until it is shown, and leaves the drawing every core.
+    world.assets().HoldLoads(true);
     while (!world.quitRequested()) {
         if (world.paused()) {
             SDL_WaitEventTimeout(nullptr, PausedWakeMilliseconds);
@@ -123,10 +128,20 @@ void Host::Run(World& world) {
             world.Resize(screenSize());
             world.Step(timer.TakeSeconds());
             Draw(world);
+            if (!std::exchange(_soundOpened, true)) {
+                world.assets().HoldLoads(false);
+                OpenSound(world);
+            }
             timer.WaitForNextFrame(world.targetFrameRate);
         }
     }
     world.Quit();
+}
+
+void Host::OpenSound(World& world) {
+    if (std::shared_ptr<AudioOutput> output = OpenMixerOutput()) {
+        world.Provide<AudioOutput>(std::move(output));
+    }
 }
 
 void Host::Draw(World& world) {

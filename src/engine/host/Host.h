@@ -34,7 +34,9 @@ public:
 
     void SetIcon(Image icon);
 
-    /// Gives the world its sound and the way to the drawing device. Call it before anything is loaded.
+    /// Gives the world its screen's size and the way to the drawing device, and its sound once the first frame is
+    /// shown: the sound device can take as long to open as the window. Pictures that were loaded before, while the
+    /// window opened, must have gone to an upload queue as the world's backlog; the device takes them from there.
     void Attach(World& world);
 
     /// Shows the window and plays until the world, the player or a signal asks to leave; then quits the world.
@@ -44,10 +46,12 @@ private:
     struct Window;
 
     void Draw(World& world);
+    static void OpenSound(World& world);
 
     HostOptions _options;
     std::unique_ptr<Window> _window;
     bool _shownFirstFrame = false;
+    bool _soundOpened = false;
 };
 
 }  // namespace engine

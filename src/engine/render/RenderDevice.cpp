@@ -7,6 +7,45 @@
 namespace engine {
 namespace {
 
+SDL_Vertex Between(const SDL_Vertex& from, const SDL_Vertex& to, float share) {
+    const auto channel = [share](Uint8 a, Uint8 b) {
+        return static_cast<Uint8>(std::lround(static_cast<float>(a) + (static_cast<float>(b) - a) * share));
+    };
+    const auto mix = [share](float a, float b) { return a + (b - a) * share; };
+    return {{mix(from.position.x, to.position.x), mix(from.position.y, to.position.y)},
+            {channel(from.color.r, to.color.r), channel(from.color.g, to.color.g), channel(from.color.b, to.color.b),
+             channel(from.color.a, to.color.a)},
+            {mix(from.tex_coord.x, to.tex_coord.x), mix(from.tex_coord.y, to.tex_coord.y)}};
+}
+
+/// Appends the corners of the part of `triangle` whose texture rows lie from `low` to `high`, in order. A point on the
+/// edge between two bands is found from the triangle's own corners, so both bands agree on it to the bit and no seam
+/// opens between them.
+void CutBetween(const std::array<SDL_Vertex, 3>& triangle, float low, float high, std::vector<SDL_Vertex>& corners) {
+    for (std::size_t index = 0; index < triangle.size(); ++index) {
+        const SDL_Vertex& from = triangle[index];
+        const SDL_Vertex& to = triangle[(index + 1) % triangle.size()];
+        const float v0 = from.tex_coord.y;
+        const float v1 = to.tex_coord.y;
+        if (v0 >= low && v0 <= high) {
+            corners.push_back(from);
+        }
+        std::array<float, 2> crossings{};
+        std::size_t count = 0;
+        for (const float line : {low, high}) {
+            if ((v0 < line && v1 > line) || (v0 > line && v1 < line)) {
+                crossings.at(count++) = (line - v0) / (v1 - v0);
+            }
+        }
+        if (count == 2 && crossings[1] < crossings[0]) {
+            std::swap(crossings[0], crossings[1]);
+        }
+        for (const float share : std::span(crossings).first(count)) {
+            corners.push_back(Between(from, to, share));
+        }
+    }
+}
+
 SDL_BlendMode PremultipliedBlend() {
     return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
                                       SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
@@ -93,20 +132,56 @@ void RenderDevice::Clip(const Rect& clip, const Rect& screen) {
 
 void RenderDevice::DrawBatch(const DrawList& list, const DrawList::Batch& batch) {
     const auto vertices = std::span(_vertices).subspan(batch.firstVertex, batch.vertexCount);
-    SDL_Texture* texture = nullptr;
-    if (batch.texture != nullptr) {
-        const TextureCache::Copy& copy = _textures.Get(*batch.texture);
-        texture = copy.texture.get();
-        if (texture == nullptr) {
-            return;
-        }
-        // A backdrop is most of a frame's pixels, and needs no blending.
-        const auto isOpaque = [](const SDL_Vertex& vertex) { return vertex.color.a == SDL_ALPHA_OPAQUE; };
-        const bool covers = copy.opaque && std::ranges::all_of(vertices, isOpaque);
-        SDL_SetTextureBlendMode(texture, covers ? SDL_BLENDMODE_NONE : PremultipliedBlend());
+    const auto indices = std::span(list.indices()).subspan(batch.firstIndex, batch.indexCount);
+    if (batch.texture == nullptr) {
+        Send(nullptr, vertices, indices);
+        return;
     }
-    SDL_RenderGeometry(_renderer.get(), texture, vertices.data(), static_cast<int>(vertices.size()),
-                       &list.indices()[batch.firstIndex], static_cast<int>(batch.indexCount));
+    const TextureCache::Copy& copy = _textures.Get(*batch.texture);
+    // A backdrop is most of a frame's pixels, and needs no blending.
+    const auto isOpaque = [](const SDL_Vertex& vertex) { return vertex.color.a == SDL_ALPHA_OPAQUE; };
+    const SDL_BlendMode blend =
+        copy.opaque && std::ranges::all_of(vertices, isOpaque) ? SDL_BLENDMODE_NONE : PremultipliedBlend();
+    for (const TextureCache::Band& band : copy.bands) {
+        if (!band.texture) {
+            continue;
+        }
+        SDL_SetTextureBlendMode(band.texture.get(), blend);
+        if (copy.bands.size() == 1) {
+            Send(band.texture.get(), vertices, indices);
+        } else {
+            CutToBand(vertices, indices, band, static_cast<float>(batch.texture->height()));
+            Send(band.texture.get(), _bandVertices, _bandIndices);
+        }
+    }
+}
+
+void RenderDevice::Send(SDL_Texture* texture, std::span<const SDL_Vertex> vertices, std::span<const int> indices) {
+    if (!indices.empty()) {
+        SDL_RenderGeometry(_renderer.get(), texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                           static_cast<int>(indices.size()));
+    }
+}
+
+void RenderDevice::CutToBand(std::span<const SDL_Vertex> vertices, std::span<const int> indices,
+                             const TextureCache::Band& band, float height) {
+    _bandVertices.clear();
+    _bandIndices.clear();
+    const float low = static_cast<float>(band.ownFirst) / height;
+    const float high = static_cast<float>(band.ownEnd) / height;
+    for (std::size_t first = 0; first + 2 < indices.size(); first += 3) {
+        const std::array triangle{vertices[indices[first]], vertices[indices[first + 1]], vertices[indices[first + 2]]};
+        const int start = static_cast<int>(_bandVertices.size());
+        CutBetween(triangle, low, high, _bandVertices);
+        const int corners = static_cast<int>(_bandVertices.size()) - start;
+        for (int corner = 1; corner + 1 < corners; ++corner) {
+            _bandIndices.insert(_bandIndices.end(), {start, start + corner, start + corner + 1});
+        }
+        for (SDL_Vertex& vertex : std::span(_bandVertices).subspan(start)) {
+            vertex.tex_coord.y =
+                (vertex.tex_coord.y * height - static_cast<float>(band.firstRow)) / static_cast<float>(band.rows);
+        }
+    }
 }
 
 }  // namespace engine

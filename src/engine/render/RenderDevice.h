@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include <SDL_render.h>
@@ -31,10 +32,16 @@ private:
     void TakeVertices(const DrawList& list);
     void Clip(const Rect& clip, const Rect& screen);
     void DrawBatch(const DrawList& list, const DrawList::Batch& batch);
+    void Send(SDL_Texture* texture, std::span<const SDL_Vertex> vertices, std::span<const int> indices);
+    /// The triangles' parts that one band of a picture shows, in `_bandVertices` and `_bandIndices`.
+    void CutToBand(std::span<const SDL_Vertex> vertices, std::span<const int> indices, const TextureCache::Band& band,
+                   float height);
 
     SdlPointer<SDL_Renderer, SDL_DestroyRenderer> _renderer;
     TextureCache _textures;
     std::vector<SDL_Vertex> _vertices;
+    std::vector<SDL_Vertex> _bandVertices;
+    std::vector<int> _bandIndices;
 };
 
 }  // namespace engine

@@ -41,8 +41,9 @@ TextureRef Texture::Load(Assets& assets, const std::string& path) {
     const std::string stem = file.stem();
     const auto texture = std::make_shared<Texture>(Key{}, stem.substr(0, stem.rfind('@')), size.x, size.y);
     texture->_file = file;
-    if (auto* uploads = dynamic_cast<UploadQueue*>(assets.backlog.get())) {
-        uploads->Add(*texture);
+    if (auto uploads = std::dynamic_pointer_cast<UploadQueue>(assets.backlog)) {
+        // Decoding is most of a load's time, so the pictures of one load are decoded side by side.
+        assets.Share([uploads = std::move(uploads), texture] { uploads->Add(*texture); });
     }
     return texture;
 }

@@ -20,7 +20,22 @@ float SceneLoad::progress() const {
     return _files->result ? ReadyProgress : 0;
 }
 
-void SceneLoader::Load(const std::string& name) { Activate(name, *ReadScene(CurrentWorld().assets(), PathOf(name))); }
+void SceneLoader::Load(const std::string& name) {
+    Assets& assets = CurrentWorld().assets();
+    if (_incoming && _incoming->_name == name) {
+        const std::shared_ptr<SceneLoad> load = std::exchange(_incoming, nullptr);
+        assets.Finish(load->_files);
+        if (load->Failed()) {
+            throw ContentError(load->_files->error);
+        }
+        load->_activated = true;
+        Activate(name, **std::static_pointer_cast<const SceneInWaiting>(load->_files->result));
+        return;
+    }
+    std::unique_ptr<Object> scene;
+    assets.Gather([&] { scene = ReadScene(assets, PathOf(name)); });
+    Activate(name, *scene);
+}
 
 std::shared_ptr<SceneLoad> SceneLoader::LoadAsync(const std::string& name) {
     Assets& assets = CurrentWorld().assets();

@@ -35,7 +35,8 @@ private:
 /// Replaces the world's scene by the one in scenes/NAME.scene.json. Objects kept across scenes stay.
 class SceneLoader : public System {
 public:
-    /// Loads and activates at once. Not for use within a frame. Throws `ContentError`.
+    /// Loads and activates at once, finishing the load of that scene in the background if one is under way. Not for
+    /// use within a frame. Throws `ContentError`.
     void Load(const std::string& name);
 
     /// Loads in the background and activates early in a frame; a failure is logged. It replaces a load in progress.

@@ -122,6 +122,40 @@ TEST_F(PictureTest, AnEnlargedEdgeHasNoDarkFringe) {
     EXPECT_THAT(Centre(), IsAbout(255, 0, 0));
 }
 
+TEST_F(PictureTest, ALargePictureFromAFileLooksAsItWouldInOnePiece) {
+    // Large enough to be kept in bands; each row has its own colour, and some let the background through.
+    Image rows(1024, 1100);
+    for (int y = 0; y < rows.height(); ++y) {
+        const auto byte = [y](int step) { return static_cast<std::uint8_t>(y * step % 256); };
+        const Pixel colour{byte(37), byte(11), byte(5), static_cast<std::uint8_t>(y % 7 == 0 ? 128 : 255)};
+        std::fill_n(&rows.at(0, y), rows.width(), colour);
+    }
+    content.Write("rows.png", rows.ToPng());
+    // Whole and turned; then, enlarged, row 512, where one band ends and the next begins.
+    const std::vector<std::tuple<float, float, Vec3>> views{{220, 30, Vec3(0)}, {1, 0, Vec3(0, 38, 0)}};
+
+    for (const auto& [pixelsPerUnit, degrees, place] : views) {
+        std::vector<Image> pictures;
+        for (const bool fromFile : {true, false}) {
+            Restart();
+            AddCamera().backgroundColor = {0, 0, 1, 1};
+            auto& shown = CreateObject("Shown").AddComponent<SpriteRenderer>();
+            shown.sprite = Sprite::Create(fromFile ? world->assets().Load<Texture>("rows.png") : Texture::Create(rows),
+                                          pixelsPerUnit);
+            shown.transform().SetPosition(place);
+            shown.transform().SetRotation(degrees);
+            pictures.push_back(Take());
+        }
+        for (int y = 0; y < 60; ++y) {
+            for (int x = 0; x < 40; ++x) {
+                const Pixel banded = pictures[0].at(x, y);
+                const Pixel whole = pictures[1].at(x, y);
+                EXPECT_THAT(banded, IsAbout(whole.r, whole.g, whole.b)) << x << "," << y << " at " << pixelsPerUnit;
+            }
+        }
+    }
+}
+
 TEST_F(PictureTest, WrittenPixelsShowOnceApplied) {
     Show(Blue);
     const auto texture = Texture::Create(Image(20, 20, Red));

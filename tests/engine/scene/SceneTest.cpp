@@ -153,6 +153,27 @@ TEST_F(SceneTest, ASceneWaitsForActivationAndOutlastsLoadsInFlight) {
     EXPECT_NE(FindObject("Kept"), nullptr);
 }
 
+TEST_F(SceneTest, LoadingAtOnceFinishesTheSameSceneFromTheBackground) {
+    content.Write("scenes/Next.scene.json", R"({"objects": [{"name": "New", "components": [{"type": "Probe"}]}]})");
+    content.Write("scenes/Broken.scene.json", R"({"objects": [{"components": [{"type": "Probe", "cont": 1}]}]})");
+    auto& loader = PerWorld<SceneLoader>();
+
+    const auto scene = loader.LoadAsync("Next");
+    loader.Load("Next");
+    EXPECT_TRUE(scene->IsDone());
+    EXPECT_EQ(loader.activeScene(), "Next");
+    EXPECT_THAT(TakeTrace(), ElementsAre("New created", "New enabled"));
+    Step(10);
+    EXPECT_THAT(TakeTrace(), ElementsAre("New first"));
+
+    loader.LoadAsync("Broken");
+    EXPECT_THAT([&] { loader.Load("Broken"); },
+                ThrowsMessage<ContentError>(HasSubstr("Broken.scene.json: objects[0].components[0].cont")));
+    Step(10);
+    EXPECT_EQ(loader.activeScene(), "Next");
+    EXPECT_THAT(TakeTrace(), IsEmpty());
+}
+
 TEST_F(SceneTest, LoadsByKeyHoldTheAssetUntilReleased) {
     content.Write("config/catalog.json", R"([{"key": "Things/{}.asset", "path": "things/{}/thing.json"}])");
     content.Write("things/007/thing.json", R"({"name": "Seven"})");
