@@ -24,11 +24,11 @@ public:
     [[nodiscard]] const void* owner() const { return _owner; }
 
     void Suspend(const Wait& wait);
-    void Enter(Routine::Frame inner);
+    void Enter(RoutineFrame inner);
 
 private:
     std::optional<Routine> _routine;
-    Routine::Frame _current;  ///< The innermost frame.
+    RoutineFrame _current;  ///< The innermost frame.
     const void* _owner;       ///< Compared, never followed.
     const Clock& _clock;
     Wait _wait;
