@@ -39,6 +39,7 @@ public:
                                              script.string()};
         // Made before the fork: the child only swaps its output and becomes the player.
         std::vector<char*> arguments;
+        arguments.reserve(words.size() + 1);
         for (const std::string& word : words) {
             arguments.push_back(const_cast<char*>(word.c_str()));  // NOLINT(cppcoreguidelines-pro-type-const-cast)
         }

@@ -29,7 +29,7 @@ public:
 private:
     std::optional<Routine> _routine;
     RoutineFrame _current;  ///< The innermost frame.
-    const void* _owner;       ///< Compared, never followed.
+    const void* _owner;     ///< Compared, never followed.
     const Clock& _clock;
     Wait _wait;
     double _dueTime = 0;
