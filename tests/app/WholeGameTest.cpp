@@ -43,14 +43,14 @@ TEST_F(WholeGameTest, FromAFreshInstallThroughEveryLevelIntoTheLoop) {
         include tests/scripts/_whole-game.play
         wait 15
     )");
-    // Every level of the shipped order was won and reported.
+    // Every level of the shipped order was won and reported, and so was the first of the loop.
     std::ifstream order(test::SourceFolder() / "content/config/level-order.json");
     const auto levels = static_cast<int>(Json::parse(order).at("sortLevels").size());
     std::set<int> everyLevel;
-    for (int level = 0; level < levels; ++level) {
+    for (int level = 0; level <= levels; ++level) {
         everyLevel.insert(level);
     }
-    EXPECT_THAT(WonLevels(), testing::IsSupersetOf(everyLevel));
+    EXPECT_EQ(WonLevels(), everyLevel);
 }
 
 }  // namespace

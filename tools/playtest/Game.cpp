@@ -64,6 +64,16 @@ int LevelShown() {
     return levels != nullptr ? levels->CurrentLevelIndex() + 1 : 0;
 }
 
+int LevelFolderPlayed() {
+    const game::LevelManager* levels = game::LevelManager::Registered();
+    if (levels == nullptr) {
+        return 0;
+    }
+    const game::LevelOrder& order = levels->order();
+    const int dataIndex = order.Locate(levels->CurrentLevelIndex()).dataIndex;
+    return order.IsValidIndex(dataIndex) ? order.database().GetLevelSort(dataIndex) : 0;
+}
+
 bool IsStoryPlaying() {
     const game::StoryManager* story = game::StoryManager::Registered();
     return story != nullptr && story->IsPlayingStory();

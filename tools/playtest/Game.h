@@ -29,6 +29,9 @@ int LevelShown();
 
 bool IsStoryPlaying();
 
+/// The level folder whose level is played at the player's place in the order; 0 before the main scene.
+int LevelFolderPlayed();
+
 /// A key that carries the character and has not been used in this attempt, if there is one.
 const engine::Object* UnusedKey(std::string_view character);
 

@@ -16,8 +16,8 @@ constexpr std::size_t DeepestInclude = 16;
 
 }  // namespace
 
-void Player::Play(const Script& script) {
-    _playing.push_back(script.file);
+void Player::Play(const Script& script, bool fromHere) {
+    _playing.push_back({script.file, fromHere});
     for (const Line& line : script.lines) {
         try {
             Perform(Words(line.text));
@@ -58,6 +58,7 @@ void Player::Perform(Words words) {
         {"monkey", &Player::OnMonkey},
         {"shot", &Player::OnShot},
         {"include", &Player::OnInclude},
+        {"continue", &Player::OnContinue},
         {"allow", [](Player& player, Words& rest) { player._journal.Allow(rest.Word("a text")); }},
     };
 
@@ -111,14 +112,27 @@ void Player::OnRemote(Words& words) {
 }
 
 void Player::OnStart(Words& words) {
+    const int levelFolder = words.Integer("a level folder");
+    if (_playing.back().fromHere) {
+        AwaitKeys();
+        if (const int played = LevelFolderPlayed(); played != levelFolder) {
+            throw Failure(fmt::format("expected the level of folder {}, found that of folder {}", levelFolder, played));
+        }
+        return;
+    }
     if (_phone.IsRunning()) {
         _phone.Quit();
     }
-    SaveProgressAt(_phone, words.Integer("a level folder"));
+    SaveProgressAt(_phone, levelFolder);
     const app::Settings usual = _phone.settings;
     SkipStartUpAd(_phone);
     Launch();
     _phone.settings = usual;
+    AwaitKeys();
+}
+
+void Player::AwaitKeys() {
+    _phone.RequireRunning();
     const auto notReady = [] { return IsReadyToPlay() ? std::nullopt : std::optional("state " + StateName()); };
     Await({"the keys to take taps", notReady}, UsualPatienceSeconds);
 }
@@ -165,11 +179,15 @@ void Player::OnShot(Words& words) {
     _screenshots.Take(_phone.world()).SavePng(file);
 }
 
-void Player::OnInclude(Words& words) {
+void Player::OnInclude(Words& words) { Play(IncludedScript(words), _playing.back().fromHere); }
+
+void Player::OnContinue(Words& words) { Play(IncludedScript(words), true); }
+
+Script Player::IncludedScript(Words& words) const {
     if (_playing.size() >= DeepestInclude) {
         throw Failure("scripts include one another without end");
     }
-    Play(Script::Load((_playing.back().parent_path() / words.Word("a file")).lexically_normal()));
+    return Script::Load((_playing.back().file.parent_path() / words.Word("a file")).lexically_normal());
 }
 
 engine::Vec2 Player::ReadTarget(Words& words) {

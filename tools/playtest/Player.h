@@ -20,12 +20,19 @@ public:
     Player(Phone& phone, Journal& journal) : _phone(phone), _journal(journal) {}
 
     /// Throws a `Failure` that gives the line, what was expected and what was found.
-    void Play(const Script& script);
+    void Play(const Script& script) { Play(script, false); }
 
     /// Throws a `Failure` for an error in the game's log that no line has allowed.
     void CheckLog() const;
 
 private:
+    /// A script being played, and how its `start` lines are taken.
+    struct Playing {
+        std::filesystem::path file;
+        bool fromHere;  ///< They check the level that the player has reached, rather than launching at one.
+    };
+
+    void Play(const Script& script, bool fromHere);
     void Perform(Words words);
     void Await(const Condition& condition, double seconds);
     void Launch();
@@ -41,6 +48,9 @@ private:
     void OnMonkey(Words& words);
     void OnShot(Words& words);
     void OnInclude(Words& words);
+    void OnContinue(Words& words);
+    [[nodiscard]] Script IncludedScript(Words& words) const;
+    void AwaitKeys();
 
     engine::Vec2 ReadTarget(Words& words);
 
@@ -49,7 +59,7 @@ private:
     Finger _finger{_phone};
     engine::Screenshots _screenshots;
     std::optional<Monkey> _monkey;
-    std::vector<std::filesystem::path> _playing;  ///< The script and those that included it.
+    std::vector<Playing> _playing;  ///< The script and those that included it.
 };
 
 }  // namespace playtest

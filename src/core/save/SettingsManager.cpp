@@ -1,7 +1,5 @@
 #include "core/save/SettingsManager.h"
 
-#include <tuple>
-
 #include "core/state/GameManager.h"
 #include "engine/assets/Preferences.h"
 #include "engine/ui/Button.h"
@@ -22,97 +20,154 @@ const auto registered = engine::ComponentType<SettingsManager>("SettingsManager"
 
 }  // namespace
 
-void SettingsManager::Toggle::Describe(engine::Fields& fields) {
-    fields("button", button);
-    fields("bgImage", bgImage);
-    fields("bgOnSprite", bgOnSprite);
-    fields("bgOffSprite", bgOffSprite);
-    fields("slashObj", slashObj);
+void SettingsManager::Describe(engine::Fields& fields) {
+    fields("musicButton", musicButton);
+    fields("soundButton", soundButton);
+    fields("vibrationButton", vibrationButton);
+    fields("musicButtonBgImage", musicButtonBgImage);
+    fields("soundButtonBgImage", soundButtonBgImage);
+    fields("vibrationButtonBgImage", vibrationButtonBgImage);
+    fields("musicBgOnSprite", musicBgOnSprite);
+    fields("musicBgOffSprite", musicBgOffSprite);
+    fields("soundBgOnSprite", soundBgOnSprite);
+    fields("soundBgOffSprite", soundBgOffSprite);
+    fields("vibrationBgOnSprite", vibrationBgOnSprite);
+    fields("vibrationBgOffSprite", vibrationBgOffSprite);
+    fields("musicSlashObj", musicSlashObj);
+    fields("soundSlashObj", soundSlashObj);
+    fields("vibrationSlashObj", vibrationSlashObj);
+    fields("versionText", versionText);
+    fields("versionPrefix", versionPrefix);
 }
 
-void SettingsManager::Describe(engine::Fields& fields) {
-    fields("music", _music);
-    fields("sound", _sound);
-    fields("vibration", _vibration);
-    fields("versionText", _versionText);
-    fields("versionPrefix", _versionPrefix);
+SettingsManager::Toggle SettingsManager::Music() {
+    return {"Music",
+            isMusicOn,
+            &GameManager::MusicEnabled,
+            &GameManager::SetMusic,
+            musicButton,
+            musicButtonBgImage,
+            musicBgOnSprite,
+            musicBgOffSprite,
+            musicSlashObj};
+}
+
+SettingsManager::Toggle SettingsManager::Sound() {
+    return {"Sound",
+            isSoundOn,
+            &GameManager::SoundEnabled,
+            &GameManager::SetSound,
+            soundButton,
+            soundButtonBgImage,
+            soundBgOnSprite,
+            soundBgOffSprite,
+            soundSlashObj};
+}
+
+SettingsManager::Toggle SettingsManager::Vibration() {
+    return {"Vibration",
+            isVibrationOn,
+            &GameManager::VibrationEnabled,
+            &GameManager::SetVibration,
+            vibrationButton,
+            vibrationButtonBgImage,
+            vibrationBgOnSprite,
+            vibrationBgOffSprite,
+            vibrationSlashObj};
 }
 
 void SettingsManager::ResetToDefault() {
-    for (Toggle* toggle : toggles()) {
-        Switch(*toggle, true);
+    const Toggle toggles[] = {Music(), Sound(), Vibration()};
+    for (const Toggle& toggle : toggles) {
+        toggle.isOn = true;
+    }
+    for (const Toggle& toggle : toggles) {
+        Tell(toggle);
+    }
+    for (const Toggle& toggle : toggles) {
+        Apply(toggle);
     }
     Log::Info("[Settings] Reset to default.");
 }
 
+void SettingsManager::ApplyButtonUI(engine::UiImage* image, const engine::SpriteRef& sprite, engine::Object* slashObj,
+                                    bool isOn) {
+    if (image != nullptr && sprite) {
+        image->sprite = sprite;
+    }
+    if (slashObj != nullptr) {
+        slashObj->SetActive(!isOn);
+    }
+}
+
 void SettingsManager::UpdateVersionText() {
-    if (!_versionText) {
+    if (!versionText) {
         return;
     }
-    _versionText->text = _versionPrefix + platform::Device::Current().app().version;
+    versionText->text = versionPrefix + platform::Device::Current().app().version;
     if (const KeepObject* keep = KeepObject::Instance(); keep != nullptr && keep->IsDebugEnabled()) {
-        _versionText->text += "_" + KeepObject::Project().dateBuildSave;
+        versionText->text += "_" + KeepObject::Project().dateBuildSave;
     }
 }
 
 void SettingsManager::OnCreated() {
-    const auto bind = [](Toggle& toggle, std::string_view name, auto get, auto set) {
-        std::tie(toggle.name, toggle.get, toggle.set) = std::tuple(name, get, set);
-        toggle.isOn = engine::Prefs().GetInt(name, 1) == 1;
-    };
-    bind(_music, "Music", &GameManager::MusicEnabled, &GameManager::SetMusic);
-    bind(_sound, "Sound", &GameManager::SoundEnabled, &GameManager::SetSound);
-    bind(_vibration, "Vibration", &GameManager::VibrationEnabled, &GameManager::SetVibration);
+    const GameManager* game = GameManager::Registered();
+    for (const Toggle& toggle : {Music(), Sound(), Vibration()}) {
+        toggle.isOn = game != nullptr ? (game->*toggle.get)() : engine::Prefs().GetInt(toggle.name, 1) == 1;
+    }
 }
 
 void SettingsManager::OnEnabled() {
     const GameManager* game = GameManager::Registered();
-    for (Toggle* toggle : toggles()) {
-        if (game != nullptr) {
-            toggle->isOn = (game->*toggle->get)();
-        }
-        ApplyButtonUI(*toggle);
+    if (game == nullptr) {
+        return;
+    }
+    for (const Toggle& toggle : {Music(), Sound(), Vibration()}) {
+        toggle.isOn = (game->*toggle.get)();
+        Apply(toggle);
     }
 }
 
 void SettingsManager::OnFirstFrame() {
-    for (Toggle* toggle : toggles()) {
-        if (toggle->button) {
-            toggle->button->onClick.Subscribe(*this, [toggle] { Flip(*toggle); });
-        }
+    if (musicButton) {
+        musicButton->onClick.Subscribe(*this, &SettingsManager::ToggleMusic);
     }
+    if (soundButton) {
+        soundButton->onClick.Subscribe(*this, &SettingsManager::ToggleSound);
+    }
+    if (vibrationButton) {
+        vibrationButton->onClick.Subscribe(*this, &SettingsManager::ToggleVibration);
+    }
+    ApplyMusicState();
+    ApplySoundState();
+    ApplyVibrationState();
     UpdateVersionText();
-    if (_versionText) {
+    if (versionText) {
         MakeVersionTappable();
     }
 }
 
-void SettingsManager::Flip(Toggle& toggle) {
-    Switch(toggle, !toggle.isOn);
+void SettingsManager::Flip(const Toggle& toggle) {
+    toggle.isOn = !toggle.isOn;
+    Apply(toggle);
+    Tell(toggle);
     Log::Info("[Settings] {}: {}", toggle.name, toggle.isOn ? "ON" : "OFF");
 }
 
-void SettingsManager::Switch(Toggle& toggle, bool on) {
-    toggle.isOn = on;
-    ApplyButtonUI(toggle);
+void SettingsManager::Tell(const Toggle& toggle) {
     if (GameManager* game = GameManager::Registered()) {
-        (game->*toggle.set)(on);
+        (game->*toggle.set)(toggle.isOn);
     }
 }
 
-void SettingsManager::ApplyButtonUI(const Toggle& toggle) {
-    const engine::SpriteRef& sprite = toggle.isOn ? toggle.bgOnSprite : toggle.bgOffSprite;
-    if (toggle.bgImage && sprite) {
-        toggle.bgImage->sprite = sprite;
-    }
-    if (toggle.slashObj) {
-        toggle.slashObj->SetActive(!toggle.isOn);
-    }
+void SettingsManager::Apply(const Toggle& toggle) {
+    ApplyButtonUI(toggle.bgImage.get(), toggle.isOn ? toggle.bgOnSprite : toggle.bgOffSprite, toggle.slashObj.get(),
+                  toggle.isOn);
 }
 
 void SettingsManager::MakeVersionTappable() {
-    _versionText->raycastTarget = true;
-    auto& button = _versionText->object().GetOrAddComponent<engine::Button>();
+    versionText->raycastTarget = true;
+    auto& button = versionText->object().GetOrAddComponent<engine::Button>();
     button.pressedColor = Color{};
     button.pressedScale = 1;
     button.onClick.Subscribe(*this, &SettingsManager::OnVersionTapped);
@@ -124,13 +179,15 @@ void SettingsManager::OnVersionTapped() {
         return;
     }
     const double now = Time().realTime();
-    if (now - std::exchange(_lastVersionTapTime, now) > TAP_RESET_TIME) {
-        _versionTapCount = 0;
+    if (now - lastVersionTapTime > TAP_RESET_TIME) {
+        versionTapCount = 0;
     }
-    if (++_versionTapCount < TAP_TO_UNLOCK_DEBUG) {
+    ++versionTapCount;
+    lastVersionTapTime = now;
+    if (versionTapCount < TAP_TO_UNLOCK_DEBUG) {
         return;
     }
-    _versionTapCount = 0;
+    versionTapCount = 0;
     keep->UnlockDebug();
     UpdateVersionText();
     if (CanvasAllScene* canvas = CanvasAllScene::Instance()) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <string>
 #include <string_view>
 
@@ -18,7 +17,7 @@ namespace game {
 class GameManager;
 
 /// The controls of the settings popup: three toggles, and the version line, on which quick taps unlock debug. Any of
-/// them may be missing. The HUD opens and closes the popup.
+/// them may be missing. The HUD opens and closes the popup; the game manager keeps the settings.
 class SettingsManager : public engine::Component {
 public:
     static constexpr int TAP_TO_UNLOCK_DEBUG = 10;
@@ -26,18 +25,20 @@ public:
 
     void Describe(engine::Fields& fields) override;
 
-    [[nodiscard]] bool IsMusicOn() const { return _music.isOn; }
-    [[nodiscard]] bool IsSoundOn() const { return _sound.isOn; }
-    [[nodiscard]] bool IsVibrationOn() const { return _vibration.isOn; }
+    [[nodiscard]] bool IsMusicOn() const { return isMusicOn; }
+    [[nodiscard]] bool IsSoundOn() const { return isSoundOn; }
+    [[nodiscard]] bool IsVibrationOn() const { return isVibrationOn; }
 
-    void ToggleMusic() { Flip(_music); }
-    void ToggleSound() { Flip(_sound); }
-    void ToggleVibration() { Flip(_vibration); }
+    void ToggleMusic() { Flip(Music()); }
+    void ToggleSound() { Flip(Sound()); }
+    void ToggleVibration() { Flip(Vibration()); }
     void ResetToDefault();
 
-    void ApplyMusicState() { ApplyButtonUI(_music); }
-    void ApplySoundState() { ApplyButtonUI(_sound); }
-    void ApplyVibrationState() { ApplyButtonUI(_vibration); }
+    void ApplyMusicState() { Apply(Music()); }
+    void ApplySoundState() { Apply(Sound()); }
+    void ApplyVibrationState() { Apply(Vibration()); }
+    static void ApplyButtonUI(engine::UiImage* image, const engine::SpriteRef& sprite, engine::Object* slashObj,
+                              bool isOn);
     void UpdateVersionText();
 
 protected:
@@ -46,36 +47,51 @@ protected:
     void OnFirstFrame() override;
 
 private:
+    /// One toggle's flag and scene parts, as the fields below hold them.
     struct Toggle {
-        std::string_view name;  ///< In the log and in the preferences.
-        bool (GameManager::*get)() const = nullptr;
-        void (GameManager::*set)(bool) = nullptr;
-        bool isOn = true;
-
-        Ref<engine::Button> button;
-        Ref<engine::UiImage> bgImage;
-        engine::SpriteRef bgOnSprite;
-        engine::SpriteRef bgOffSprite;
-        Ref<engine::Object> slashObj;
-
-        void Describe(engine::Fields& fields);
+        std::string_view name;  ///< In the log.
+        bool& isOn;
+        bool (GameManager::*get)() const;
+        void (GameManager::*set)(bool);
+        Ref<engine::Button>& button;
+        Ref<engine::UiImage>& bgImage;
+        engine::SpriteRef& bgOnSprite;
+        engine::SpriteRef& bgOffSprite;
+        Ref<engine::Object>& slashObj;
     };
 
-    [[nodiscard]] std::array<Toggle*, 3> toggles() { return {&_music, &_sound, &_vibration}; }
-    static void Flip(Toggle& toggle);
-    static void Switch(Toggle& toggle, bool on);
-    static void ApplyButtonUI(const Toggle& toggle);
+    Toggle Music();
+    Toggle Sound();
+    Toggle Vibration();
+    static void Flip(const Toggle& toggle);
+    static void Tell(const Toggle& toggle);
+    static void Apply(const Toggle& toggle);
     void MakeVersionTappable();
     void OnVersionTapped();
 
-    Toggle _music;
-    Toggle _sound;
-    Toggle _vibration;
-    Ref<engine::UiText> _versionText;
-    std::string _versionPrefix = "Version: ";
+    Ref<engine::Button> musicButton;
+    Ref<engine::Button> soundButton;
+    Ref<engine::Button> vibrationButton;
+    Ref<engine::UiImage> musicButtonBgImage;
+    Ref<engine::UiImage> soundButtonBgImage;
+    Ref<engine::UiImage> vibrationButtonBgImage;
+    engine::SpriteRef musicBgOnSprite;
+    engine::SpriteRef musicBgOffSprite;
+    engine::SpriteRef soundBgOnSprite;
+    engine::SpriteRef soundBgOffSprite;
+    engine::SpriteRef vibrationBgOnSprite;
+    engine::SpriteRef vibrationBgOffSprite;
+    Ref<engine::Object> musicSlashObj;
+    Ref<engine::Object> soundSlashObj;
+    Ref<engine::Object> vibrationSlashObj;
+    Ref<engine::UiText> versionText;
+    std::string versionPrefix = "Version: ";
 
-    int _versionTapCount = 0;
-    double _lastVersionTapTime = 0;
+    bool isMusicOn = true;
+    bool isSoundOn = true;
+    bool isVibrationOn = true;
+    int versionTapCount = 0;
+    double lastVersionTapTime = 0;  ///< Seconds of real time.
 };
 
 }  // namespace game

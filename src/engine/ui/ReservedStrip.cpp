@@ -15,16 +15,22 @@ const auto registered = ComponentType<ReservedStrip>("ReservedStrip");
 struct Strips {
     std::vector<Ref<ReservedStrip>> shown;
 
-    /// The tallest of them, measured from the screen's bottom edge.
+    /// Stacks them from the screen's bottom edge in the order in which they were shown, and reserves their height.
     void Apply() {
         std::erase_if(shown, [](const Ref<ReservedStrip>& strip) { return !strip; });
-        float reserved = 0;
+        float top = 0;
         for (const Ref<ReservedStrip>& strip : shown) {
-            if (const auto* rect = strip->object().GetComponent<RectTransform>()) {
-                reserved = std::max(reserved, rect->ScreenBounds().max.y);
+            if (auto* rect = strip->object().GetComponent<RectTransform>()) {
+                const Rect bounds = rect->ScreenBounds();
+                const float height = bounds.size().y;
+                if (height > 0 && bounds.min.y != top) {
+                    const float unitsPerPixel = rect->rect().size().y / height;
+                    rect->SetAnchoredPosition(rect->anchoredPosition() + Vec2(0, (top - bounds.min.y) * unitsPerPixel));
+                }
+                top += height;
             }
         }
-        CurrentWorld().SetReservedBottom(reserved);
+        CurrentWorld().SetReservedBottom(top);
     }
 };
 

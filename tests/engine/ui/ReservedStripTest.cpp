@@ -9,11 +9,16 @@ namespace {
 
 class ReservedStripTest : public test::WorldTest {
 protected:
-    Object& Banner() {
-        return Make(R"({"components": [{"type": "Canvas", "coversReservedBottom": true}],
-            "children": [{"name": "Strip", "components": [
-                {"type": "RectTransform", "anchor": "Bottom", "pivot": [0.5, 0], "size": [1080, 120]},
-                {"type": "ReservedStrip"}]}]})");
+    Object& Banner(int height = 120) {
+        return Make(fmt::format(R"({{"components": [{{"type": "Canvas", "coversReservedBottom": true}}],
+            "children": [{{"name": "Strip", "components": [
+                {{"type": "RectTransform", "anchor": "Bottom", "pivot": [0.5, 0], "size": [1080, {}]}},
+                {{"type": "ReservedStrip"}}]}}]}})",
+                                height));
+    }
+
+    static Rect StripBounds(Object& banner) {
+        return banner.children().front()->GetComponent<RectTransform>()->ScreenBounds();
     }
 };
 
@@ -36,6 +41,20 @@ TEST_F(ReservedStripTest, TheGameKeepsClearOfAShownStrip) {
     Step();
     EXPECT_EQ(world->reservedBottom(), 0);
     EXPECT_EQ(game.GetComponent<RectTransform>()->ScreenBounds().min, Vec2(0));
+}
+
+TEST_F(ReservedStripTest, StripsShownTogetherStandOneOnAnotherAndCloseUpWhenOneGoes) {
+    Object& first = Banner();
+    Step();
+    Object& second = Banner(70);
+    Step(2);
+    EXPECT_EQ(world->reservedBottom(), 190);
+    EXPECT_EQ(StripBounds(second).min.y, 120);
+
+    first.SetActive(false);
+    Step(2);
+    EXPECT_EQ(world->reservedBottom(), 70);
+    EXPECT_EQ(StripBounds(second).min.y, 0);
 }
 
 }  // namespace

@@ -80,6 +80,23 @@ TEST_F(AdWrappers, OnlyAFiniteAmountIsANativeAdsRevenue) {
     EXPECT_EQ(log.Count("TrackAdRevenue native ads 0.15"), 1);
 }
 
+TEST_F(AdWrappers, TheCollapsibleBannerStartsWithTheGameFoldedAndLoadsTheNextOnceMinimised) {
+    Start();
+    EXPECT_EQ(log.Count("Tải xong quảng cáo collap"), 1);
+    Play("expect visible @AdExpand\nexpect hidden @AdMinimize\ntap @AdExpand\nexpect visible @AdMinimize");
+    Play("tap @AdMinimize\nwait 1\nexpect visible @AdExpand\nexpect hidden @AdMinimize");
+    EXPECT_EQ(log.Count("Tải xong quảng cáo collap"), 2);
+    EXPECT_EQ(log.Count("OnAdPaidEvent NativeCollap"), 2);
+}
+
+TEST_F(AdWrappers, AFailingCollapsibleBannerTriesThreeTimesMoreAndThenRests) {
+    phone.settings.ads[AdFormat::NativeCollapse].load = Outcome::Fails;
+    Start();
+    Play("wait 60");
+    EXPECT_EQ(log.Count("Không tải được quảng cáo collap"), 4);
+    Play("expect hidden @AdExpand");
+}
+
 TEST_F(AdWrappers, AFullScreenAdTakesTheFingerFromTheLevel) {
     Start();
     Play("down 0,2");

@@ -16,6 +16,7 @@ using engine::Vec2;
 const auto registered = engine::ComponentType<HouseAdView>("HouseAdView")
                             .Method("Click", &HouseAdView::Click)
                             .Method("ClickPart", &HouseAdView::ClickPart)
+                            .Method("Expand", &HouseAdView::Expand)
                             .Method("Minimize", &HouseAdView::Minimize)
                             .Method("Close", &HouseAdView::Close);
 
@@ -52,6 +53,7 @@ void HouseAdView::Describe(engine::Fields& fields) {
     fields("actionTravel", _actionTravel);
     fields("close", _close);
     fields("expanded", _expanded);
+    fields("expand", _expand);
     fields("countdown", _countdown);
     fields("countdownBar", _countdownBar);
 }
@@ -121,9 +123,21 @@ void HouseAdView::ClickPart(const std::string& part) {
     }
 }
 
+void HouseAdView::Expand() {
+    if (_expanded) {
+        _expanded->SetActive(true);
+    }
+    if (_expand) {
+        _expand->SetActive(false);
+    }
+}
+
 void HouseAdView::Minimize() {
     if (_expanded) {
         _expanded->SetActive(false);
+    }
+    if (_expand) {
+        _expand->SetActive(true);
     }
     engine::Call(onMinimized);
 }

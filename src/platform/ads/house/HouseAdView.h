@@ -63,6 +63,7 @@ public:
     // What the template's buttons call.
     void Click();
     void ClickPart(const std::string& part);
+    void Expand();
     void Minimize();
     void Close();
 
@@ -84,6 +85,7 @@ private:
     float _actionTravel = 0;  ///< Canvas units from the centre to either side.
     engine::Ref<engine::Object> _close;
     engine::Ref<engine::Object> _expanded;
+    engine::Ref<engine::Object> _expand;  ///< What opens a folded ad.
     engine::Ref<engine::UiText> _countdown;
     engine::Ref<engine::UiImage> _countdownBar;
 

@@ -51,9 +51,14 @@ public:
         return *_slot;
     }
 
+    /// A collapsible banner shows what it loads without being asked. It comes folded into the strip that the game
+    /// keeps clear, and covers the scene only once the player opens it.
     void Load(const std::string& listener) {
         _listener = listener;
         slot().Load();
+        if (_format == AdFormat::NativeCollapse) {
+            slot().SetWanted(true);
+        }
         JavaBridge::SendMessage(listener, "onAdLoading");
     }
 
