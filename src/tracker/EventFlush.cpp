@@ -143,11 +143,9 @@ engine::Routine EventFlush::Run(TallyvaneTrackerInternal* store) {
         if (batch.members.empty()) {
             continue;
         }
-        store->sentOk = false;
-        engine::Routine send = store->Send(std::move(batch.text), batch.ts);
-        co_await std::move(send);
-        if (!store->sentOk) {
-            sendFailed = true;
+        engine::Task<bool> send = store->Send(std::move(batch.text), batch.ts);
+        sendFailed = !co_await std::move(send);
+        if (sendFailed) {
             break;
         }
         std::vector<std::int64_t> deliveredIds;
@@ -191,11 +189,9 @@ engine::Routine EventFlush::Run(TallyvaneTrackerInternal* store) {
         if (batch.members.empty()) {
             break;
         }
-        store->sentOk = false;
-        engine::Routine send = store->Send(std::move(batch.text), batch.ts);
-        co_await std::move(send);
-        if (!store->sentOk) {
-            sendFailed = true;
+        engine::Task<bool> send = store->Send(std::move(batch.text), batch.ts);
+        sendFailed = !co_await std::move(send);
+        if (sendFailed) {
             break;
         }
         std::set<std::int64_t> delivered = poison;

@@ -89,8 +89,7 @@ TallyvaneTracker::Tracker::Tracker(std::string baseUrl, std::string apiKey)
       _baseUrl(std::move(baseUrl)),
       _apiKey(std::move(apiKey)) {}
 
-engine::Routine TallyvaneTracker::Tracker::Send(std::string payload, std::int64_t ts) {
-    sentOk = false;
+engine::Task<bool> TallyvaneTracker::Tracker::Send(std::string payload, std::int64_t ts) {
     std::optional<engine::HttpCall> call;
     try {
         engine::HttpRequest request{.url = _baseUrl,
@@ -102,19 +101,21 @@ engine::Routine TallyvaneTracker::Tracker::Send(std::string payload, std::int64_
         call.emplace(engine::PerWorld<engine::HttpClient>().Send(std::move(request)));
     } catch (const std::exception& failure) {
         Log::Error("[Tallyvane] Error creating request: {}", failure.what());
-        co_return;
+        co_return false;
     }
     co_await *call;
     try {
         const engine::HttpResponse& response = call->response();
-        sentOk = response.status >= 200 && response.status <= 299 && response.result == engine::HttpResult::Success;
-        if (!sentOk) {
+        const bool sent =
+            response.status >= 200 && response.status <= 299 && response.result == engine::HttpResult::Success;
+        if (!sent) {
             Log::Warning("[Tallyvane] Send failed: result={}, http={}, err={}", engine::ResultName(response.result),
                          response.status, response.error);
         }
+        co_return sent;
     } catch (const std::exception& failure) {
         Log::Error("[Tallyvane] Error processing response: {}", failure.what());
-        sentOk = false;
+        co_return false;
     }
 }
 

@@ -39,7 +39,7 @@ public:
 
         Tracker(std::string baseUrl, std::string apiKey);
 
-        engine::Routine Send(std::string payload, std::int64_t ts) override;
+        engine::Task<bool> Send(std::string payload, std::int64_t ts) override;
 
     private:
         std::string _baseUrl;

@@ -200,9 +200,9 @@ void TallyvaneTrackerInternal::InsertDroppedCounterEventsIfNeeded() {
     }
 }
 
-engine::Routine TallyvaneTrackerInternal::Send(std::string /*payload*/, std::int64_t /*ts*/) {
-    sentOk = true;
+engine::Task<bool> TallyvaneTrackerInternal::Send(std::string /*payload*/, std::int64_t /*ts*/) {
     co_await engine::NextFrame();
+    co_return true;
 }
 
 }  // namespace tracker

@@ -75,15 +75,13 @@ public:
     /// One flush run, for the host to start.
     engine::Routine Flush() { return _flush.Run(this); }
 
-    /// Pushes one batch and sets `sentOk`. This one only pretends, a frame long.
-    virtual engine::Routine Send(std::string payload, std::int64_t ts);
+    /// Pushes one batch; awaited, it says whether the batch went out. This one only pretends, a frame long.
+    virtual engine::Task<bool> Send(std::string payload, std::int64_t ts);
 
     [[nodiscard]] int flushIntervalSecs() const { return _flushIntervalSecs; }
     EventQueue& queue() { return _queue; }
     DropCounters& counters() { return _counters; }
     EventFlush& flusher() { return _flush; }
-
-    bool sentOk = false;
 
 private:
     void TrackTimestamp(std::string_view name, std::int64_t ts);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <fmt/format.h>
+
 #include "engine/render/Camera.h"
 #include "engine/scene/Hierarchy.h"
 #include "engine/scene/Input.h"
@@ -42,6 +44,14 @@ protected:
         return controller;
     }
 
+    /// Starts the game of `type` with its record, under `key`, made of `fields` and then `extra`: where both name a
+    /// field, `extra` wins.
+    game::MiniGameController& Start(std::string_view type, std::string_view key, std::string_view fields,
+                                    std::string_view extra) {
+        return Start(fmt::format(R"({{"gameType": "{}", "{}": {{{}{}{}}}}})", type, key, fields,
+                                 fields.empty() || extra.empty() ? "" : ", ", extra));
+    }
+
     /// What the puzzle input does with a touch at this world point.
     static void Tap(engine::Vec2 point) {
         if (const game::TapReceiver* receiver = game::TapReceiver::GetTopAtPoint(point)) {
@@ -53,6 +63,27 @@ protected:
     void Press(engine::Vec2 point) { Report(&engine::Input::Press, point); }
     void MoveTo(engine::Vec2 point) { Report(&engine::Input::Move, point); }
     void Release(engine::Vec2 point) { Report(&engine::Input::Release, point); }
+
+    /// A press, a move and a lift, a frame each.
+    void Drag(engine::Vec2 from, engine::Vec2 to) {
+        Press(from);
+        MoveTo(to);
+        Release(to);
+    }
+
+    /// Drags whatever stands where `item` stands.
+    void Drag(const engine::Component* item, engine::Vec2 to) { Drag(engine::Vec2(item->transform().position()), to); }
+
+    /// The first `Item` that has not come to `over`, or none.
+    template <class Item>
+    static Item* FirstNot(typename Item::State over) {
+        for (Item* item : engine::FindComponents<Item>()) {
+            if (item->state() != over) {
+                return item;
+            }
+        }
+        return nullptr;
+    }
 
     static bool Shows(std::string_view name) { return engine::FindObject(name) != nullptr; }
 

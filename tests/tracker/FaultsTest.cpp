@@ -37,6 +37,7 @@ pid_t SpawnChild(const std::string& name, const std::filesystem::path& folder, i
         environment.emplace_back(*variable);
     }
     std::vector<char*> envp;
+    envp.reserve(environment.size() + 1);
     for (std::string& variable : environment) {
         envp.push_back(variable.data());
     }

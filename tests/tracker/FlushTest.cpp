@@ -117,6 +117,7 @@ TEST_F(FlushTest, SendsAtMostFiveBatchesOfTwoHundredPriorityFirst) {
     const std::vector<ServedRequest> requests = server.requests();
     ASSERT_EQ(requests.size(), 5);
     std::vector<std::size_t> sizes;
+    sizes.reserve(requests.size());
     for (const ServedRequest& request : requests) {
         sizes.push_back(static_cast<std::size_t>(std::ranges::count(request.body, '\n')));
     }

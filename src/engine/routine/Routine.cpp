@@ -4,9 +4,9 @@
 
 namespace engine {
 
-void Routine::promise_type::Suspend(const Wait& wait) { _task->Suspend(wait); }
+void RoutinePromise::Suspend(const Wait& wait) { _task->Suspend(wait); }
 
-void Routine::promise_type::Enter(Frame inner) { _task->Enter(inner); }
+void RoutinePromise::Enter(RoutineFrame inner) { _task->Enter(inner); }
 
 void RoutineHandle::Stop() {
     if (RoutineTask* task = std::exchange(_task, nullptr).get()) {

@@ -12,6 +12,7 @@
 #include <concepts>
 #include <coroutine>
 #include <exception>
+#include <optional>
 #include <type_traits>
 #include <utility>
 
@@ -58,69 +59,71 @@ Condition<Predicate> Until(Predicate&& predicate) {
     return {std::forward<Predicate>(predicate)};
 }
 
-/// A routine that has not started. Hand it to `Component::StartRoutine`, or await it from another routine, which
-/// runs it as a part of itself.
-class [[nodiscard]] Routine {
-public:
-    class promise_type;  // NOLINT(readability-identifier-naming)
-    using Frame = std::coroutine_handle<promise_type>;
+class Routine;
+class RoutinePromise;
+class RoutineVoidPromise;
+template <class T>
+class Task;
+template <class T>
+class TaskPromise;
 
-    Routine(Routine&& other) noexcept : _frame(std::exchange(other._frame, {})) {}
-    Routine& operator=(Routine&&) = delete;
-    ~Routine() {
-        if (_frame) {
-            _frame.destroy();
-        }
-    }
+/// A routine's frame as its task holds it: the frame to resume, and its promise.
+struct RoutineFrame {
+    std::coroutine_handle<> handle;
+    RoutinePromise* promise = nullptr;
 
-private:
-    friend class RoutineTask;
-    explicit Routine(Frame frame) : _frame(frame) {}
-
-    Frame _frame;
+    explicit operator bool() const { return static_cast<bool>(handle); }
 };
 
 // NOLINTBEGIN(readability-identifier-naming, readability-convert-member-functions-to-static): the language's names.
-class Routine::promise_type {
+/// What the frame of every routine keeps, with or without a result: the task it runs in, who awaits it, its fault.
+class RoutinePromise {
     struct WaitAwaiter : std::suspend_always {
+        RoutinePromise* self;
         Wait wait;
-        void await_suspend(Frame frame) const { frame.promise().Suspend(wait); }
+        void await_suspend(std::coroutine_handle<> /*frame*/) const { self->Suspend(wait); }
     };
 
     /// The work is a temporary or a variable of the waiting routine, so it outlives the wait.
     template <class Work>
     struct FinishAwaiter : std::suspend_always {
+        RoutinePromise* self;
         Work* work;
         [[nodiscard]] bool await_ready() const { return work->IsDone(); }
-        void await_suspend(Frame frame) const {
-            const auto holds = [](void* self) -> bool { return static_cast<FinishAwaiter*>(self)->work->IsDone(); };
-            frame.promise().Suspend({Wait::Kind::Condition, 0, holds, const_cast<FinishAwaiter*>(this)});
+        void await_suspend(std::coroutine_handle<> /*frame*/) const {
+            const auto holds = [](void* awaiter) -> bool {
+                return static_cast<FinishAwaiter*>(awaiter)->work->IsDone();
+            };
+            self->Suspend({Wait::Kind::Condition, 0, holds, const_cast<FinishAwaiter*>(this)});
         }
     };
 
+protected:
     struct NestedAwaiter : std::suspend_always {
-        Frame inner;
-        void await_suspend(Frame outer) const { outer.promise().Enter(inner); }
+        RoutinePromise* self;
+        RoutineFrame inner;
+        void await_suspend(std::coroutine_handle<> /*outer*/) const { self->Enter(inner); }
         void await_resume() const {
-            if (inner.promise()._fault) {
-                std::rethrow_exception(inner.promise()._fault);
+            if (inner.promise->_fault) {
+                std::rethrow_exception(inner.promise->_fault);
             }
         }
     };
 
 public:
-    Routine get_return_object() { return Routine(Frame::from_promise(*this)); }
     std::suspend_always initial_suspend() { return {}; }
     std::suspend_always final_suspend() noexcept { return {}; }
-    void return_void() {}
     void unhandled_exception() { _fault = std::current_exception(); }
 
-    WaitAwaiter await_transform(Wait wait) { return {{}, wait}; }
-    NestedAwaiter await_transform(Routine&& inner) { return {{}, inner._frame}; }
+    WaitAwaiter await_transform(Wait wait) { return {{}, this, wait}; }
+    NestedAwaiter await_transform(Routine&& inner);
+    /// Gives the inner routine's result.
+    template <class T>
+    auto await_transform(Task<T>&& inner);
 
     template <Finishing Work>
     FinishAwaiter<std::remove_reference_t<Work>> await_transform(Work&& work) {
-        return {{}, &work};
+        return {{}, this, &work};
     }
     // NOLINTEND(readability-identifier-naming, readability-convert-member-functions-to-static)
 
@@ -128,12 +131,97 @@ private:
     friend class RoutineTask;
 
     void Suspend(const Wait& wait);
-    void Enter(Frame inner);
+    void Enter(RoutineFrame inner);
 
     RoutineTask* _task = nullptr;
-    Frame _outer;
+    RoutineFrame _outer;
     std::exception_ptr _fault;
 };
+
+/// Owns a frame that has not started, or that it has started and not finished, and frees it at the end.
+template <class Promise>
+class OwnedFrame {
+public:
+    OwnedFrame(OwnedFrame&& other) noexcept : _frame(std::exchange(other._frame, {})) {}
+    OwnedFrame& operator=(OwnedFrame&&) = delete;
+    ~OwnedFrame() {
+        if (_frame) {
+            _frame.destroy();
+        }
+    }
+
+protected:
+    explicit OwnedFrame(Promise& promise) : _frame(std::coroutine_handle<Promise>::from_promise(promise)) {}
+
+    [[nodiscard]] RoutineFrame frame() const { return {_frame, &_frame.promise()}; }
+    [[nodiscard]] Promise& promise() const { return _frame.promise(); }
+
+private:
+    std::coroutine_handle<Promise> _frame;
+};
+
+/// A routine that has not started. Hand it to `Component::StartRoutine`, or await it from another routine, which
+/// runs it as a part of itself.
+class [[nodiscard]] Routine : public OwnedFrame<RoutineVoidPromise> {
+public:
+    using promise_type = RoutineVoidPromise;  // NOLINT(readability-identifier-naming)
+
+private:
+    friend class RoutineTask;
+    friend class RoutinePromise;
+    friend class RoutineVoidPromise;
+    using OwnedFrame::OwnedFrame;
+};
+
+// NOLINTBEGIN(readability-identifier-naming, readability-convert-member-functions-to-static): the language's names.
+class RoutineVoidPromise : public RoutinePromise {
+public:
+    Routine get_return_object() { return Routine(*this); }
+    void return_void() {}
+};
+// NOLINTEND(readability-identifier-naming, readability-convert-member-functions-to-static)
+
+inline RoutinePromise::NestedAwaiter RoutinePromise::await_transform(Routine&& inner) {
+    return {{}, this, inner.frame()};
+}
+
+/// A routine that ends with a value: it `co_return`s one, and a routine that awaits it is handed that value. It runs
+/// only when awaited.
+template <class T>
+class [[nodiscard]] Task : public OwnedFrame<TaskPromise<T>> {
+public:
+    using promise_type = TaskPromise<T>;  // NOLINT(readability-identifier-naming)
+
+private:
+    friend class RoutinePromise;
+    friend TaskPromise<T>;
+    using OwnedFrame<promise_type>::OwnedFrame;
+};
+
+// NOLINTBEGIN(readability-identifier-naming, readability-convert-member-functions-to-static): the language's names.
+template <class T>
+class TaskPromise : public RoutinePromise {
+public:
+    Task<T> get_return_object() { return Task<T>(*this); }
+    void return_value(T value) { _value = std::move(value); }
+
+private:
+    friend class RoutinePromise;
+    std::optional<T> _value;
+};
+
+template <class T>
+auto RoutinePromise::await_transform(Task<T>&& inner) {
+    struct ValueAwaiter : NestedAwaiter {
+        TaskPromise<T>* result;
+        T await_resume() const {
+            NestedAwaiter::await_resume();
+            return std::move(*result->_value);
+        }
+    };
+    return ValueAwaiter{{{}, this, inner.frame()}, &inner.promise()};
+}
+// NOLINTEND(readability-identifier-naming, readability-convert-member-functions-to-static)
 
 /// A started routine. It tests true while the routine runs, and can be awaited.
 class RoutineHandle {

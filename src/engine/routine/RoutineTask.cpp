@@ -6,7 +6,7 @@ namespace engine {
 
 RoutineTask::RoutineTask(Routine routine, const void* owner, const Clock& clock)
     : _routine(std::move(routine)), _owner(owner), _clock(clock) {
-    Enter(_routine->_frame);
+    Enter(_routine->frame());
 }
 
 void RoutineTask::Resume() {
@@ -14,15 +14,15 @@ void RoutineTask::Resume() {
     _waiting = false;
     // Entering and leaving nested routines comes back here each time, so the stack stays flat.
     while (_current && !_waiting && !_stopped) {
-        const Routine::Frame frame = _current;
-        frame.resume();
-        if (frame.done()) {
-            _current = frame.promise()._outer;
+        const RoutineFrame frame = _current;
+        frame.handle.resume();
+        if (frame.handle.done()) {
+            _current = frame.promise->_outer;
         }
     }
     _running = false;
 
-    if (const std::exception_ptr fault = _routine->_frame.promise()._fault) {
+    if (const std::exception_ptr fault = _routine->promise()._fault) {
         Guarded([&fault] { std::rethrow_exception(fault); });
     }
     if (_stopped || !_current) {
@@ -64,9 +64,9 @@ void RoutineTask::Suspend(const Wait& wait) {
     _waiting = true;
 }
 
-void RoutineTask::Enter(Routine::Frame inner) {
-    inner.promise()._task = this;
-    inner.promise()._outer = _current;
+void RoutineTask::Enter(RoutineFrame inner) {
+    inner.promise->_task = this;
+    inner.promise->_outer = _current;
     _current = inner;
 }
 

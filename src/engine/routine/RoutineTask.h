@@ -24,12 +24,12 @@ public:
     [[nodiscard]] const void* owner() const { return _owner; }
 
     void Suspend(const Wait& wait);
-    void Enter(Routine::Frame inner);
+    void Enter(RoutineFrame inner);
 
 private:
     std::optional<Routine> _routine;
-    Routine::Frame _current;  ///< The innermost frame.
-    const void* _owner;       ///< Compared, never followed.
+    RoutineFrame _current;  ///< The innermost frame.
+    const void* _owner;     ///< Compared, never followed.
     const Clock& _clock;
     Wait _wait;
     double _dueTime = 0;

@@ -43,6 +43,11 @@ TEST_F(CollectionsTest, ListsAreComparedJoinedAndCut) {
     for (const auto& [count, expected] : std::map<int, List>{{2, {1, 2, 3}}, {0, five}, {6, {}}, {-1, {}}}) {
         EXPECT_TRUE(std::ranges::equal(ListExtension::SkipLast(five, count), expected)) << count;
     }
+    List growing{1, 2};
+    const auto view = ListExtension::SkipLast(growing, 1);
+    growing.push_back(3);
+    EXPECT_TRUE(std::ranges::equal(view, List{1, 2}));  // Read when walked, not when made.
+    EXPECT_TRUE(std::ranges::equal(ListExtension::SkipLast(List{1, 2, 3}, 1), List{1, 2}));
 }
 
 TEST_F(CollectionsTest, RandomPicksTakeOnlyWhatIsLeft) {

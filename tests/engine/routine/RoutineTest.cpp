@@ -35,6 +35,16 @@ protected:
         trace.emplace_back("outer");
     }
 
+    static Task<std::string> Answer(std::string text) {
+        co_await NextFrame();
+        co_return text + "!";
+    }
+
+    Routine Asking(std::string text) {
+        Task<std::string> answer = Answer(std::move(text));
+        trace.push_back(co_await std::move(answer));
+    }
+
     std::vector<std::string> trace;
     Ref<Actor> actor = CreateObject("Actor").AddComponent<Actor>();
 };
@@ -98,6 +108,13 @@ TEST_F(RoutineTest, AwaitsAnotherRoutineAndACondition) {
     open = true;
     Step();
     EXPECT_THAT(trace, ElementsAre("first", "second"));
+}
+
+TEST_F(RoutineTest, AwaitsTheResultOfATask) {
+    actor->StartRoutine(Asking("yes"));
+    EXPECT_TRUE(trace.empty());
+    Step();
+    EXPECT_THAT(trace, ElementsAre("yes!"));
 }
 
 }  // namespace

@@ -207,6 +207,7 @@ TEST_F(SceneTest, FindingIntoAKeptListReplacesWhatItHeld) {
     Make(R"({"name": "D", "active": false, "components": [{"type": "Probe", "count": 4}]})");
     const auto counts = [](const std::vector<Probe*>& probes) {
         std::vector<int> found;
+        found.reserve(probes.size());
         for (const Probe* probe : probes) {
             found.push_back(probe->count);
         }

@@ -17,36 +17,20 @@ protected:
     /// Two animals, at -3 and 3, that peek up by one unit. Each bubble flies from (-8, 4) to (0, 4) in a second,
     /// without bobbing, and its food falls to -3.
     void StartFeed(std::string_view extra = R"("bubbleFlySpeed": 8)") {
-        Start(fmt::format(R"({{"gameType": "LV81", "lv81": {{
+        Start("LV81", "lv81", R"(
             "itemSpawnPosition": [-8, 4], "bubbleStopPosition": [0, 4], "bubbleFloatAmplitude": 0,
             "floorY": -3, "fallSpeed": 20, "respawnDelay": 0.5, "firstWrongPeekDuration": 1,
             "animalSlots": [
-                {{"animalID": 1, "sprite": "red.svg", "position": [-3, 0], "peekUpPosition": [-3, 1]}},
-                {{"animalID": 2, "sprite": "red.svg", "position": [3, 0], "peekUpPosition": [3, 1]}}],
-            "foodItems": [{{"foodID": 1, "foodSprite": "red.svg", "bubbleSprite": "red.svg"}},
-                          {{"foodID": 2, "foodSprite": "red.svg", "bubbleSprite": "red.svg"}}],
-            "completionObjects": [{{"sprite": "red.svg", "targetPosition": [0, 2]}}],
-            {}}}}})",
-                          extra));
+                {"animalID": 1, "sprite": "red.svg", "position": [-3, 0], "peekUpPosition": [-3, 1]},
+                {"animalID": 2, "sprite": "red.svg", "position": [3, 0], "peekUpPosition": [3, 1]}],
+            "foodItems": [{"foodID": 1, "foodSprite": "red.svg", "bubbleSprite": "red.svg"},
+                          {"foodID": 2, "foodSprite": "red.svg", "bubbleSprite": "red.svg"}],
+            "completionObjects": [{"sprite": "red.svg", "targetPosition": [0, 2]}])",
+              extra);
     }
 
-    static BubbleItem* Bubble() {
-        for (BubbleItem* bubble : engine::FindComponents<BubbleItem>()) {
-            if (bubble->state() != BubbleItem::State::Popped) {
-                return bubble;
-            }
-        }
-        return nullptr;
-    }
-
-    static DraggableItem* Food() {
-        for (DraggableItem* food : engine::FindComponents<DraggableItem>()) {
-            if (food->state() != DraggableItem::State::Done) {
-                return food;
-            }
-        }
-        return nullptr;
-    }
+    static BubbleItem* Bubble() { return FirstNot<BubbleItem>(BubbleItem::State::Popped); }
+    static DraggableItem* Food() { return FirstNot<DraggableItem>(DraggableItem::State::Done); }
 
     static float AnimalHeight(int id) { return FindObject(fmt::format("Animal_{}", id))->transform().position().y; }
 
@@ -56,9 +40,7 @@ protected:
         Press({0, 4});
         Release({0, 4});
         Wait(1.5);
-        Press(Vec2(Food()->transform().position()));
-        MoveTo({x, 0});
-        Release({x, 0});
+        Drag(Food(), {x, 0});
     }
 
     [[nodiscard]] int Eaten() const { return FindComponent<AnimalFeedController>()->correctCount(); }
@@ -75,9 +57,7 @@ TEST_F(AnimalFeedTest, ATapLetsTheFoodFallAndAHeldPressPutsItUnderTheFinger) {
     EXPECT_FALSE(FindObject("Bubble"));
     Wait(1.5);
     EXPECT_THAT(Food(), StandsAt(0, -3));
-    Press({0, -3});
-    MoveTo({-3, 0});
-    Release({-3, 0});
+    Drag({0, -3}, {-3, 0});
     EXPECT_EQ(Eaten(), 1);
 
     Wait(1.6);
@@ -164,7 +144,7 @@ TEST_F(AnimalFeedTest, AnyNumberOfAnimalsCanPeek) {
             fmt::format(R"({}{{"animalID": {}, "sprite": "red.svg", "position": [{}, -2], "peekUpPosition": [{}, 0]}})",
                         id == 1 ? "" : ",", id, id, id);
     }
-    Start(fmt::format(R"({{"gameType": "LV81", "lv81": {{"animalSlots": [{}]}}}})", animals));
+    Start("LV81", "lv81", fmt::format(R"("animalSlots": [{}])", animals), "");
     FindComponent<AnimalFeedController>()->TriggerPeekAt(19);
     Wait(0.3);
     EXPECT_FLOAT_EQ(AnimalHeight(20), 0);

@@ -126,9 +126,7 @@ TEST_F(ConnectPointsTest, NoPointsShowTheSceneryAndAWarning) {
     Start(R"({"gameType": "LV86", "lv86": {"background": "red.svg"}})");
     Step();
     step = engine::FindComponent<LV86ConnectLineStep>();
-    Press({0, 0});
-    MoveTo({3, 0});
-    Release({3, 0});
+    Drag({0, 0}, {3, 0});
     EXPECT_TRUE(log.Has("no points"));
     EXPECT_TRUE(Shows("LV82_Background"));
     EXPECT_EQ(Lines(), 0);

@@ -16,27 +16,20 @@ class HatDropTest : public test::MiniGameTest {
 protected:
     /// Two hats side by side, a third overlapping the first, and two items that drop from (0, 5) onto the floor at -2.
     void StartHats(std::string_view extra = R"("completionFadeDuration": 0.5)") {
-        Start(fmt::format(R"({{"gameType": "LV78", "hatDrop": {{
+        Start("LV78", "hatDrop", R"(
             "itemSpawnPosition": [0, 5], "floorY": -2, "fallSpeed": 20, "respawnDelay": 0.5, "dropAnimSpeed": 4,
             "hatSlots": [
-                {{"hatID": 1, "sprite": "red.svg", "position": [-3, 3], "dropRadius": 1,
-                  "dropAnimStartPos": [-3, 4], "dropAnimEndPos": [-3, 2]}},
-                {{"hatID": 2, "sprite": "red.svg", "position": [3, 3], "dropCenter": [3, 2], "dropRadius": 1}},
-                {{"hatID": 3, "position": [-3.5, 3], "dropRadius": 2}}],
-            "items": [{{"itemID": 1, "sprite": "red.svg"}}, {{"itemID": 2, "sprite": "red.svg"}}],
-            "completionObjects": [{{"sprite": "red.svg", "position": [0, 0], "targetPosition": [0, 2]}},
-                                  {{"sprite": "red.svg", "position": [1, 0], "targetPosition": [1, 2], "fadeDelay": 0.5}}],
-            {}}}}})",
-                          extra));
+                {"hatID": 1, "sprite": "red.svg", "position": [-3, 3], "dropRadius": 1,
+                 "dropAnimStartPos": [-3, 4], "dropAnimEndPos": [-3, 2]},
+                {"hatID": 2, "sprite": "red.svg", "position": [3, 3], "dropCenter": [3, 2], "dropRadius": 1},
+                {"hatID": 3, "position": [-3.5, 3], "dropRadius": 2}],
+            "items": [{"itemID": 1, "sprite": "red.svg"}, {"itemID": 2, "sprite": "red.svg"}],
+            "completionObjects": [{"sprite": "red.svg", "position": [0, 0], "targetPosition": [0, 2]},
+                                  {"sprite": "red.svg", "position": [1, 0], "targetPosition": [1, 2], "fadeDelay": 0.5}])",
+              extra);
     }
 
     static DraggableItem* Active() { return FindComponent<DraggableItem>(); }
-
-    void DragActiveTo(Vec2 to) {
-        Press(Vec2(Active()->transform().position()));
-        MoveTo(to);
-        Release(to);
-    }
 
     [[nodiscard]] static std::vector<float> CompletionAlphas() {
         std::vector<float> alphas;
@@ -64,9 +57,7 @@ TEST_F(HatDropTest, AnItemComesInAfterTheDelayFallsAndComesToRestOnTheFloor) {
 TEST_F(HatDropTest, OnlyAPressOnTheItemGrabsItAndOneLetGoOutsideTheHatsFallsAgain) {
     StartHats();
     Wait(3);
-    Press({1.5, -2});  // Beside the picture, which is 2 wide.
-    MoveTo({0, 3});
-    Release({0, 3});
+    Drag({1.5, -2}, {0, 3});  // Beside the picture, which is 2 wide.
     EXPECT_THAT(Active(), StandsAt(0, -2));
 
     Press({0.9F, -2});
@@ -77,14 +68,14 @@ TEST_F(HatDropTest, OnlyAPressOnTheItemGrabsItAndOneLetGoOutsideTheHatsFallsAgai
     EXPECT_TRUE(log.Has("[HatDrop] hit=-1"));
     Wait(2);
     EXPECT_THAT(Active(), StandsAt(0, -2));
-    DragActiveTo({-3, 3});
+    Drag(Active(), {-3, 3});
     EXPECT_TRUE(log.Has("[HatDrop] hit=0"));
 }
 
 TEST_F(HatDropTest, AWrongHatSendsTheSameItemAgainAndTheRightOnesEndInTheCompletionPictures) {
     StartHats();
     Wait(3);
-    DragActiveTo({3, 2.2F});
+    Drag(Active(), {3, 2.2F});
     EXPECT_EQ(Active(), nullptr);
     Wait(0.45);
     ASSERT_TRUE(StepUntil([] { return Active() != nullptr; }, 0.1));
@@ -92,7 +83,7 @@ TEST_F(HatDropTest, AWrongHatSendsTheSameItemAgainAndTheRightOnesEndInTheComplet
     EXPECT_THAT(Active(), StandsAt(0, 5));
 
     Wait(3);
-    DragActiveTo({-3, 3});
+    Drag(Active(), {-3, 3});
     const engine::Object* drop = FindObject("DropAnim");
     ASSERT_NE(drop, nullptr);
     EXPECT_NEAR(drop->transform().position().y, 4, 0.1);
@@ -105,7 +96,7 @@ TEST_F(HatDropTest, AWrongHatSendsTheSameItemAgainAndTheRightOnesEndInTheComplet
     Wait(3);
     EXPECT_EQ(Active()->ItemID(), 2);
     EXPECT_THAT(CompletionAlphas(), ElementsAre(0, 0));
-    DragActiveTo({3, 2.2F});
+    Drag(Active(), {3, 2.2F});
     Wait(0.25);
     EXPECT_THAT(CompletionAlphas(), ElementsAre(testing::FloatNear(0.5, 0.05), 0));
     EXPECT_NEAR(FindObject("CompletionObj")->transform().position().y, 1, 0.1);
@@ -126,7 +117,7 @@ TEST_F(HatDropTest, TheEarlierOfTwoOverlappingHatsCatchesAroundItsCentre) {
 TEST_F(HatDropTest, WithoutTimeTheCompletionPicturesStayUnseenAndWithoutSpeedTheDropIsNotShown) {
     StartHats(R"("completionFadeDuration": 0, "dropAnimSpeed": 0, "items": [{"itemID": 1, "sprite": "red.svg"}])");
     Wait(3);
-    DragActiveTo({-3, 3});
+    Drag(Active(), {-3, 3});
     EXPECT_FALSE(Shows("DropAnim"));
     Wait(2);
     EXPECT_THAT(CompletionAlphas(), ElementsAre(0, 0));
@@ -147,7 +138,7 @@ TEST_F(HatDropTest, ALevelReplacedMidDragOrMidDropLeavesTheNextOneAlone) {
     EXPECT_THAT(Active(), testing::Not(StandsAt(-2, 2)));
 
     Wait(3);
-    DragActiveTo({-3, 3});
+    Drag(Active(), {-3, 3});
     Step();
     StartHats();
     Wait(3);
@@ -159,7 +150,7 @@ TEST_F(HatDropTest, ALevelReplacedMidDragOrMidDropLeavesTheNextOneAlone) {
 TEST_F(HatDropTest, CleanupAllTakesTheWholeGameMidDrop) {
     StartHats();
     Wait(3);
-    DragActiveTo({-3, 3});
+    Drag(Active(), {-3, 3});
     engine::FindComponent<MiniGameController>()->CleanupAll();
     Step();
     EXPECT_TRUE(container->children().empty());

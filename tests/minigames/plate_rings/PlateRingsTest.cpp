@@ -26,12 +26,6 @@ protected:
     static int OrderOf(const engine::Object& object) {
         return object.GetComponent<engine::SpriteRenderer>()->sortingOrder;
     }
-
-    void Drag(Vec2 from, Vec2 to) {
-        Press(from);
-        MoveTo(to);
-        Release(to);
-    }
 };
 
 TEST_F(PlateRingsTest, APieceClicksIntoPlaceDuringTheDragAndStaysThere) {
@@ -68,9 +62,7 @@ TEST_F(PlateRingsTest, TheRingsComeOnlyWithTheLastPieceAndTheKeptPieceTurns) {
     EXPECT_NEAR(FindObject("LV104_Ring")->transform().worldScale().x, 2, 1e-3);
 
     // The kept piece now turns about its centre by its outline, and no longer moves.
-    Press({3, 3});
-    MoveTo({2, 4});
-    Release({2, 4});
+    Drag({3, 3}, {2, 4});
     EXPECT_THAT(&Piece(2), StandsAt(2, 3));
     EXPECT_NEAR(Piece(2).transform().rotation(), 90, 0.5);
 }

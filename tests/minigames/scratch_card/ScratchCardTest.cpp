@@ -106,9 +106,7 @@ TEST_F(ScratchCardTest, ABrushScrubsWhileItIsHeldAndItsEffectPlaysOnlyOverMud) {
     EXPECT_FALSE(brush->scratchVFX->IsPlaying());
 
     const int cleared = card->scratchedCount();
-    Press({2, 2});  // A bare finger moves no mud.
-    MoveTo({-1, 0});
-    Release({-1, 0});
+    Drag({2, 2}, {-1, 0});  // A bare finger moves no mud.
     EXPECT_EQ(card->scratchedCount(), cleared);
 }
 

@@ -25,9 +25,7 @@ TEST_F(SliderDiscsTest, AKnobStopsAtTheEndsOfItsTrackAndTurnsItsDiscInProportion
     };
     for (const auto [fingerX, knobX, discAngle] : {Case{5, 2, 360}, Case{-9, -2, 30}, Case{-1, -1, 30 + 330 * 0.25F}}) {
         Start(OneSlot);
-        Press({0, 0});
-        MoveTo({fingerX, 0.4F});
-        Release({fingerX, 0.4F});
+        Drag({0, 0}, {fingerX, 0.4F});
         EXPECT_THAT(&Knob(7), StandsAt(knobX, 0)) << fingerX;
         EXPECT_NEAR(Disc(7).localRotation(), discAngle, 0.01) << fingerX;
     }
@@ -51,9 +49,7 @@ TEST_F(SliderDiscsTest, ADiscWaitsForTheFirstDragAndAHeldKnobReportsEveryFrame) 
 TEST_F(SliderDiscsTest, ATrackOfNoLengthPinsItsKnobAndLeavesItsDiscAtTheStart) {
     Start(R"({"gameType": "LV106", "lv106": {"slots": [{"sliderSprite": "red.svg", "sliderStartPosition": [1, 0],
         "minX": 1, "maxX": 1, "discSprite": "red.svg", "discPosition": [0, 3], "discSize": [4, 2]}]}})");
-    Press({1, 0});
-    MoveTo({3, 0});
-    Release({3, 0});
+    Drag({1, 0}, {3, 0});
     EXPECT_THAT(&Knob(1), StandsAt(1, 0));
     EXPECT_EQ(Disc(1).localRotation(), 0);
     EXPECT_NEAR(Disc(1).worldScale().x, 2, 1e-4);

@@ -32,15 +32,9 @@ protected:
         return maze;
     }
 
-    void Swipe(Vec2 from, Vec2 to) {
-        Press(from);
-        MoveTo(to);
-        Release(to);
-    }
-
     /// Swipes and lets the block glide to a stop.
     void Push(Vec2 from, Vec2 to) {
-        Swipe(from, to);
+        Drag(from, to);
         Wait(2);
     }
 
@@ -75,8 +69,8 @@ TEST_F(SlidingBlocksTest, ABlockStopsShortOfAnotherAndNoSwipeCountsWhileOneMoves
     Maze(R"({"blockName": "A", "colliderSize": [1, 1]},
             {"blockName": "B", "spawnPosition": [3, 0], "colliderSize": [1, 1]},
             {"blockName": "C", "spawnPosition": [0, 3], "colliderSize": [1, 1]})");
-    Swipe({0, 0}, {1, 0});
-    Swipe({0, 3}, {0, 4});
+    Drag({0, 0}, {1, 0});
+    Drag({0, 3}, {0, 4});
     Wait(2);
     EXPECT_THAT(FindObject("A"), StandsAt(1.98F, 0));
     EXPECT_THAT(FindObject("C"), StandsAt(0, 3));
@@ -129,7 +123,7 @@ TEST_F(SlidingBlocksTest, ATapDuringTheFadeInOpensTheDoorAndTheRoomShowsOnceTheM
                       Walls));
     Step();
     EXPECT_GT(cover->alpha, 0.9F);
-    Swipe({0.5F, 0.5F}, {0.5F, 0.5F});
+    Drag({0.5F, 0.5F}, {0.5F, 0.5F});
     Wait(0.4);
     EXPECT_TRUE(Shows("Phase1_BG"));
     Wait(1);
@@ -146,9 +140,9 @@ TEST_F(SlidingBlocksTest, ALevelLeftDuringASlideAndAFadeLeavesNothingBehind) {
     Start(fmt::format(R"({{"gameType": "LV107", "lv107": {{"fadeDuration": 0.1,
         "phase2": {{"blocks": [{{"blockName": "A", "colliderSize": [1, 1]}}], "walls": [{}]}}}}}})",
                       Walls));
-    Swipe({0, 0}, {0, 0});
+    Drag({0, 0}, {0, 0});
     Wait(0.5);
-    Swipe({0, 0}, {1, 0});
+    Drag({0, 0}, {1, 0});
     Step(3);
     ASSERT_TRUE(engine::FindComponent<LV107Block>()->IsMoving());
     container->Destroy();
@@ -157,7 +151,7 @@ TEST_F(SlidingBlocksTest, ALevelLeftDuringASlideAndAFadeLeavesNothingBehind) {
     EXPECT_FALSE(cover->object().activeSelf());
 
     Start(R"({"gameType": "LV107"})");
-    Swipe({0, 0}, {0, 0});  // Into the new door's fade.
+    Drag({0, 0}, {0, 0});  // Into the new door's fade.
     Step();
     container->Destroy();
     Step();
@@ -168,9 +162,9 @@ TEST_F(SlidingBlocksTest, CleaningUpMidSlideStopsTheBlockAndTakesThePhasesAway) 
     auto& controller = Start(fmt::format(R"({{"gameType": "LV107", "lv107": {{"fadeDuration": 0.1,
         "phase2": {{"background": "red.svg", "blocks": [{{"blockName": "A", "colliderSize": [1, 1]}}], "walls": [{}]}}}}}})",
                                          Walls));
-    Swipe({0, 0}, {0, 0});
+    Drag({0, 0}, {0, 0});
     Wait(0.5);
-    Swipe({0, 0}, {1, 0});
+    Drag({0, 0}, {1, 0});
     Step();
     controller.CleanupAll();
     Wait(1);

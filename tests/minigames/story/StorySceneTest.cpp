@@ -331,7 +331,7 @@ TEST_F(StorySceneTest, TheSecondVariantsGoOnWithoutTheirSkeletonsAndMasks) {
     EXPECT_TRUE(IsOn("Door"));
 
     story->PlayStoryScene(2);
-    ASSERT_TRUE(StepUntil([this] { return IsOn("Scene3"); }, 3));
+    ASSERT_TRUE(StepUntil([] { return IsOn("Scene3"); }, 3));
     EXPECT_FALSE(log.Has("Không tìm thấy"));
 }
 

@@ -59,7 +59,7 @@ protected:
             .Define("showNativeFull", [this](const std::string&) { nativesShownAt.push_back(Bar()); });
         platform::JavaBridge::Current()
             .DefineClass("com.velmora.sorrelkit.nativead.KilnNativeFullScreen")
-            .Define(platform::JavaBridge::Constructor, [library] { return library; });
+            .Define(platform::JavaBridge::Constructor, [library] { return platform::JavaRef(library); });  // Each time.
         NativeInterstitial& native = *KeepObject::Instance()->listNativeInter.front();
         KeepObject::Instance()->listNativeInter = {native};
         native.Init({});

@@ -106,7 +106,7 @@ void Shuffle(std::vector<T>& list) {
 template <class T>
 void MoveFirstToLast(std::vector<T>& list) {
     if (!list.empty()) {
-        std::ranges::rotate(list, list.begin() + 1);
+        std::rotate(list.begin(), list.begin() + 1, list.end());
     }
 }
 
@@ -155,11 +155,64 @@ bool AreListsEqual(const std::vector<T>& list1, const std::vector<T>& list2) {
     return std::ranges::is_permutation(list1, list2);
 }
 
-/// A view of all but the last `count` elements; of none for a negative count. It reads no element by itself.
+/// All but the last `count` elements of `Source`, read as they are asked for: nothing is read before the first, and
+/// each pass starts over. A negative count leaves nothing.
 template <std::ranges::forward_range Source>
-auto SkipLast(Source&& source, int count) {
-    const std::ptrdiff_t kept = count < 0 ? 0 : std::max<std::ptrdiff_t>(0, std::ranges::distance(source) - count);
-    return std::views::take(std::forward<Source>(source), kept);
+class SkipLastView {
+    using Base = std::ranges::iterator_t<const std::remove_reference_t<Source>>;
+    using End = std::ranges::sentinel_t<const std::remove_reference_t<Source>>;
+
+public:
+    /// Walks the source with a second iterator `count` elements ahead, and ends where that one reaches the end.
+    class Iterator {
+    public:
+        using value_type = std::iter_value_t<Base>;
+        using difference_type = std::iter_difference_t<Base>;
+
+        Iterator() = default;
+        Iterator(Base current, Base lead, End end) : _current(current), _lead(lead), _end(end) {}
+
+        decltype(auto) operator*() const { return *_current; }
+        Iterator& operator++() {
+            ++_current;
+            ++_lead;
+            return *this;
+        }
+        Iterator operator++(int) {
+            Iterator before = *this;
+            ++*this;
+            return before;
+        }
+        bool operator==(const Iterator& other) const { return _current == other._current; }
+        bool operator==(std::default_sentinel_t /*end*/) const { return _lead == _end; }
+
+    private:
+        Base _current{};
+        Base _lead{};
+        End _end{};
+    };
+
+    SkipLastView(Source source, int count) : _source(std::forward<Source>(source)), _count(count) {}
+
+    Iterator begin() const {
+        const Base first = std::ranges::begin(_source);
+        const End end = std::ranges::end(_source);
+        if (_count < 0) {
+            const Base last = std::ranges::next(first, end);
+            return {last, last, end};
+        }
+        return {first, std::ranges::next(first, _count, end), end};
+    }
+    [[nodiscard]] std::default_sentinel_t end() const { return {}; }
+
+private:
+    Source _source;  ///< A reference to a named range, or the range itself when it was a temporary.
+    int _count;
+};
+
+template <std::ranges::forward_range Source>
+SkipLastView<Source> SkipLast(Source&& source, int count) {
+    return {std::forward<Source>(source), count};
 }
 
 }  // namespace game::ListExtension
