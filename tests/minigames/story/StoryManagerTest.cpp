@@ -86,7 +86,12 @@ INSTANTIATE_TEST_SUITE_P(Both, ShippedStoryTest,
 
 TEST_F(StoryManagerTest, TheStoryKeepsToTheSoundSetting) {
     Play("pref CanShowCMPKey 0\npref Sound 0\nlaunch\nuntil story 20");
-    EXPECT_TRUE(engine::FindObject("Scene1")->GetComponent<engine::AudioSource>()->mute);
+    engine::AudioSource* source = nullptr;
+    ASSERT_TRUE(StepUntil([&] {
+        source = engine::FindObject("Scene1")->GetComponentInChildren<engine::AudioSource>();
+        return source != nullptr;
+    }));
+    EXPECT_TRUE(source->mute);
 }
 
 }  // namespace
