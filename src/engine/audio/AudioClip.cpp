@@ -59,8 +59,21 @@ float LengthOf(std::string_view ogg, const std::string& path) {
 AudioClip::AudioClip(const std::string& path, std::string ogg)
     : _name(std::filesystem::path(path).stem().string()), _ogg(std::move(ogg)), _length(LengthOf(_ogg, path)) {}
 
+AudioClipRef AudioClip::ReadAsItPlays(const std::string& path, const std::filesystem::path& file) {
+    auto clip = std::make_shared<AudioClip>(path, ReadFile(file, path));
+    clip->_ogg = {};
+    clip->_ogg.shrink_to_fit();
+    clip->_file = file;
+    return clip;
+}
+
 AudioClipRef AudioClip::Load(Assets& assets, const std::string& path) {
-    return std::make_shared<AudioClip>(path, ReadFile(assets.BakedFile(path, ".ogg"), path));
+    const std::filesystem::path file = assets.BakedFile(path, ".ogg");
+    std::error_code error;
+    if (const std::uintmax_t size = std::filesystem::file_size(file, error); !error && size > LongerFileBytes) {
+        return ReadAsItPlays(path, file);
+    }
+    return std::make_shared<AudioClip>(path, ReadFile(file, path));
 }
 
 }  // namespace engine

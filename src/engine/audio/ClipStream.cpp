@@ -8,8 +8,11 @@ namespace engine {
 std::size_t ClipStream::Read(std::span<std::int16_t> samples) {
     if (!_decoder) {
         const std::string_view ogg = _clip->ogg();
-        stb_vorbis* opened = stb_vorbis_open_memory(reinterpret_cast<const unsigned char*>(ogg.data()),
-                                                    static_cast<int>(ogg.size()), nullptr, nullptr);
+        // A file that has gone since it was loaded plays as silence.
+        stb_vorbis* opened = _clip->file().empty()
+                                 ? stb_vorbis_open_memory(reinterpret_cast<const unsigned char*>(ogg.data()),
+                                                          static_cast<int>(ogg.size()), nullptr, nullptr)
+                                 : stb_vorbis_open_filename(_clip->file().c_str(), nullptr, nullptr);
         if (opened == nullptr) {
             return 0;
         }

@@ -7,6 +7,7 @@
 #include "core/levels/SavedProgress.h"
 #include "engine/assets/Fields.h"
 #include "engine/assets/Preferences.h"
+#include "engine/scene/DeferredContent.h"
 #include "engine/ui/CanvasGroup.h"
 #include "minigames/common/Fading.h"
 #include "services/ads/ActionHelper.h"
@@ -31,6 +32,15 @@ void SetActive(engine::Object* object, bool active) {
     }
 }
 
+// A scene's pictures are read only for the set that plays, ahead of the scene, and let go once the story hands over.
+void Prepare(engine::Object* scene) {
+    if (scene != nullptr) {
+        engine::DeferredContent::PrepareAll(*scene);
+    }
+}
+
+bool IsReady(engine::Object* scene) { return scene == nullptr || engine::DeferredContent::AllReady(*scene); }
+
 }  // namespace
 
 void StoryManager::Describe(engine::Fields& fields) {
@@ -52,6 +62,32 @@ void StoryManager::Describe(engine::Fields& fields) {
 void StoryManager::OnCreated() {
     Singleton::OnCreated();
     GameEventBus::OnGameInitialized().Subscribe(*this, &StoryManager::OnGameInitialized);
+    Prepare(Scene(SceneAtStart()));
+}
+
+engine::Object* StoryManager::Scene(int sceneId) const {
+    switch (sceneId) {
+        case 1: return Scene1();
+        case 2: return Scene2();
+        case 3: return Scene3();
+        default: return nullptr;
+    }
+}
+
+int StoryManager::SceneAtStart() const {
+    const engine::Preferences& saved = engine::Prefs();
+    const int progress = saved.GetInt(KEY_STORY_PROGRESS);
+    const std::string pending = saved.GetString(KEY_PENDING_STORY, STORY_NONE);
+    if (progress >= ProgressFinished) {
+        return 0;
+    }
+    if (progress == ProgressScene3 || pending == STORY_SCENE3) {
+        return 3;
+    }
+    if (progress > 0 || SavedProgress::Level1Completed() || pending == STORY_SCENE2) {
+        return 2;
+    }
+    return SavedProgress::Clamp(saved.GetInt(KEY_CURRENT_LEVEL)) == 0 ? 1 : 0;
 }
 
 bool StoryManager::IsNewSet() const { return _playingNewSet.value_or(RemoteConfig::Values().IsStoryNew); }
@@ -72,12 +108,8 @@ void StoryManager::OnGameInitialized() {
 
     if (progress >= ProgressFinished) {
         DisableStoryWorldPermanently();
-    } else if (progress == ProgressScene3 || pending == STORY_SCENE3) {
-        PlayStoryScene(3);
-    } else if (progress > 0 || level1Done || pending == STORY_SCENE2) {
-        PlayStoryScene(2);
-    } else if (currentLevel == 0) {
-        PlayStoryScene(1);
+    } else if (const int scene = SceneAtStart(); scene != 0) {
+        PlayStoryScene(scene);
     }
 }
 
@@ -99,13 +131,27 @@ void StoryManager::PlayStoryScene(int sceneId) {
     SetActive(StoryWorld(), true);
     SetActive(_ingamePanel.get(), false);
     if (sceneId >= 1 && sceneId <= static_cast<int>(scenes.size())) {
-        SetActive(scenes.at(sceneId - 1), true);
+        engine::Object* scene = scenes.at(sceneId - 1);
+        if (IsReady(scene)) {
+            if (scene != nullptr) {
+                engine::DeferredContent::FillAll(*scene);
+            }
+        } else if (_globalFadeCanvas) {
+            // The scene comes to life once its pictures are in, and every scene starts on black: black until then.
+            _globalFadeCanvas->object().SetActive(true);
+            _globalFadeCanvas->alpha = 1;
+        }
+        SetActive(scene, true);
+        if (sceneId == 2) {
+            Prepare(Scene3());  // Scene 2 runs on into scene 3 by itself.
+        }
     }
     Log::Info("[StoryManager] Đang phát Cảnh {}", sceneId);
 }
 
 void StoryManager::TransitionToStory(int sceneId) {
     _isTransitioningToStory = true;
+    Prepare(Scene(sceneId));
     GameEventBus::FireStoryTransitionStarted();
     StartRoutine(TransitionToStoryRoutine(sceneId));
 }
@@ -119,6 +165,9 @@ Routine StoryManager::TransitionToStoryRoutine(int sceneId) {
             _globalFadeCanvas->object().SetActive(true);
         }
     }
+    // Behind the black overlay, the scene's pictures finish reaching the device, so that none pops in.
+    const auto sceneReady = [this, sceneId] { return IsReady(Scene(sceneId)); };
+    co_await engine::Until(sceneReady);
     if (sceneId == 3) {
         SaveStoryProgress(ProgressScene3);
         SavePendingStory(STORY_SCENE3);
@@ -132,9 +181,15 @@ Routine StoryManager::TransitionToStoryRoutine(int sceneId) {
 Routine StoryManager::DoTransitionToGameplay(int levelIndex) {
     co_await GlobalFadeRoutine(0, 1);
 
-    SetActive(StoryWorld(), false);
+    if (engine::Object* world = StoryWorld()) {
+        world->SetActive(false);
+        engine::DeferredContent::ReleaseAll(*world);
+    }
     _isPlayingStory = false;
     _playingNewSet.reset();
+    if (levelIndex == 0) {
+        Prepare(Scene2());  // Winning the first level opens the door.
+    }
     GameEventBus::FireStoryEnded();
     SetActive(_gameplayWorld.get(), true);
     SetActive(_mainCanvas.get(), true);

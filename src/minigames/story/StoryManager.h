@@ -81,6 +81,9 @@ protected:
 private:
     void OnGameInitialized();
     [[nodiscard]] bool IsNewSet() const;
+    [[nodiscard]] engine::Object* Scene(int sceneId) const;
+    /// The scene that the saved state asks for at the start; 0 for none.
+    [[nodiscard]] int SceneAtStart() const;
     Routine TransitionToStoryRoutine(int sceneId);
     Routine Scene2PhaseB();
 

@@ -3,6 +3,7 @@
 #include "core/config/RemoteConfig.h"
 #include "core/data/LevelDataSO.h"
 #include "core/levels/LevelManager.h"
+#include "engine/scene/DeferredContent.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UiSkeleton.h"
@@ -90,6 +91,30 @@ void PanelLoadingLevel::OnCreated() {
 
 void PanelLoadingLevel::OnEnabled() {
     Listen(GameEventBus::OnGameStateChanged(), &PanelLoadingLevel::HandleGameStateChanged);
+    Listen(GameEventBus::OnLevelLoaded(), &PanelLoadingLevel::PrepareScenery);
+}
+
+void PanelLoadingLevel::PrepareScenery(const LevelRef& /*level*/) {
+    if (engine::Object* shown = Contain(); shown != nullptr && CurrentLevelIndex() != 0) {
+        engine::DeferredContent::PrepareAll(*shown);
+    }
+}
+
+engine::Routine PanelLoadingLevel::PutSceneryInPlace() {
+    const Ref<engine::Object> shown = Contain();
+    if (!shown) {
+        co_return;
+    }
+    engine::DeferredContent::PrepareAll(*shown);
+    const auto sceneryIn = [&shown] { return !shown || engine::DeferredContent::AllReady(*shown); };
+    co_await engine::Until(sceneryIn);
+    try {
+        if (shown) {
+            engine::DeferredContent::FillAll(*shown);
+        }
+    } catch (const engine::ContentError& error) {
+        Log::Error("[PanelLoading] {}", error.what());
+    }
 }
 
 void PanelLoadingLevel::HandleGameStateChanged(GameState state) {
@@ -147,6 +172,7 @@ engine::Routine PanelLoadingLevel::Routine(Callback onComplete, bool hasConditio
         _flowerProgress->PrepareUI(levelID);
         _flowerProgress->SetTransformScale(Vec3(1));
     }
+    co_await PutSceneryInPlace();
     co_await FadeRoutine(1, 0, _fadeOutDuration);
 
     if (!_flowerProgress) {

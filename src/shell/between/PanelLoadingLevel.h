@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string_view>
 
 #include "core/events/Singleton.h"
@@ -14,6 +15,7 @@ class UiSkeleton;
 namespace game {
 
 class FlowerProgressManager;
+class LevelDataSO;
 class PanelRate;
 
 /// The screen between a won level and the next: the player's reward. A win asks the level manager to advance, which
@@ -58,6 +60,11 @@ private:
 
     void OpenRatePanel();
     [[nodiscard]] int CurrentLevelIndex() const;
+    /// Reads the pictures of the screen's scenery in the background while a level is played, so that they are in
+    /// when the level is won. After the first level the story plays instead.
+    void PrepareScenery(const std::shared_ptr<const LevelDataSO>& level);
+    /// Behind the opaque cover: the scenery in place, once its pictures are in.
+    engine::Routine PutSceneryInPlace();
     [[nodiscard]] static bool UsesNewStory();
 
     Ref<engine::Object> contain;

@@ -51,6 +51,29 @@ TEST_F(AudioTest, ALoopJoinsToTheSample) {
     }
 }
 
+TEST_F(AudioTest, AClipReadAsItPlaysSoundsTheSameAndSilentOnceItsFileHasGone) {
+    const std::filesystem::path file = content.path() / "hum-copy.ogg";
+    std::filesystem::copy_file(world->assets().BakedFile("hum.abc", ".ogg"), file);
+    const AudioClipRef streamed = AudioClip::ReadAsItPlays("hum.abc", file);
+    EXPECT_TRUE(streamed->ogg().empty());
+    EXPECT_FLOAT_EQ(streamed->length(), hum->length());
+
+    std::vector<std::int16_t> fromMemory(200'000);
+    std::vector<std::int16_t> fromFile(200'000);
+    fromMemory.resize(ClipStream(hum, false).Read(fromMemory));
+    fromFile.resize(ClipStream(streamed, false).Read(fromFile));
+    EXPECT_EQ(fromFile, fromMemory);
+    std::vector<std::int16_t> loopedFromMemory(3 * fromMemory.size() + 18);
+    std::vector<std::int16_t> loopedFromFile(loopedFromMemory.size());
+    ASSERT_EQ(ClipStream(streamed, true).Read(loopedFromFile), loopedFromFile.size());
+    ASSERT_EQ(ClipStream(hum, true).Read(loopedFromMemory), loopedFromMemory.size());
+    EXPECT_EQ(loopedFromFile, loopedFromMemory);
+
+    std::filesystem::remove(file);
+    std::vector<std::int16_t> silence(2048);
+    EXPECT_EQ(ClipStream(streamed, true).Read(silence), 0U);
+}
+
 TEST_F(AudioTest, WithoutADevicePlayingFollowsRealTimeLessThePauses) {
     Time().timeScale = 0;
     source.PlayDelayed(0.5F);

@@ -1,3 +1,4 @@
+#include "engine/scene/DeferredContent.h"
 #include "engine/scene/EditorEvent.h"
 #include "engine/scene/Hierarchy.h"
 #include "engine/scene/Input.h"
@@ -130,6 +131,55 @@ TEST_F(SceneTest, BadContentIsRefusedByFileAndField) {
     }
     EXPECT_THAT([&] { Make(R"({"children": [{"include": "made.template.json"}]})"); },
                 ThrowsMessage<ContentError>(HasSubstr("in a circle")));
+}
+
+TEST_F(SceneTest, DeferredContentIsReadOnlyWhenWantedAndGoesWhenReleased) {
+    content.Write("parts/later.template.json", R"({"name": "Later", "active": false,
+        "components": [{"type": "Probe", "friends": ["@Inner"]}],
+        "children": [{"name": "Inner", "components": [{"type": "Probe"}]}]})");
+    Object& holders = Make(R"({"name": "Holders", "children": [
+        {"name": "Ahead", "active": false,
+         "components": [{"type": "DeferredContent", "content": "parts/later.template.json"}]},
+        {"name": "Late", "active": false,
+         "components": [{"type": "DeferredContent", "content": "/parts/later.template.json"}]}]})");
+    Object& ahead = *holders.children().at(0);
+    Object& late = *holders.children().at(1);
+    Step();
+    EXPECT_FALSE(DeferredContent::AllReady(holders));
+    EXPECT_TRUE(ahead.children().empty());
+
+    ahead.GetComponent<DeferredContent>()->Prepare();
+    EXPECT_TRUE(StepUntil([&] { return ahead.GetComponent<DeferredContent>()->IsReady(); }));
+    DeferredContent::FillAll(holders);  // The one not read ahead is read now.
+    DeferredContent::FillAll(holders);
+    TakeTrace();
+    for (Object* holder : {&ahead, &late}) {
+        ASSERT_EQ(holder->children().size(), 1U);
+        const Object& filled = *holder->children().front();
+        EXPECT_TRUE(filled.activeSelf());
+        EXPECT_EQ(filled.GetComponent<Probe>()->friends.at(0)->object().parent(), &filled);
+    }
+    EXPECT_THAT(TakeTrace(), IsEmpty());  // Nothing comes to life before its holder is switched on.
+    ahead.SetActive(true);
+    EXPECT_THAT(TakeTrace(), ElementsAre("Later created", "Later enabled", "Inner created", "Inner enabled"));
+
+    Step();
+    TakeTrace();
+    DeferredContent::ReleaseAll(holders);
+    Step();
+    EXPECT_THAT(TakeTrace(), ElementsAre("Later disabled", "Later destroyed", "Inner disabled", "Inner destroyed"));
+    EXPECT_TRUE(ahead.children().empty());
+    EXPECT_TRUE(late.children().empty());
+    EXPECT_FALSE(DeferredContent::AllReady(holders));
+
+    late.SetActive(true);  // Switched on first, it fills itself once the content is in.
+    EXPECT_TRUE(late.children().empty());
+    EXPECT_TRUE(StepUntil([&] { return !late.children().empty(); }));
+    EXPECT_THAT(TakeTrace(), testing::IsSupersetOf({"Later created", "Inner created"}));
+
+    EXPECT_THAT(
+        [&] { Make(R"({"components": [{"type": "DeferredContent", "content": "parts/gone.template.json"}]})"); },
+        ThrowsMessage<ContentError>(HasSubstr("components[0].content: parts/gone.template.json: no such file")));
 }
 
 TEST_F(SceneTest, ASceneWaitsForActivationAndOutlastsLoadsInFlight) {

@@ -1,5 +1,6 @@
 #include "core/config/RemoteConfig.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/scene/DeferredContent.h"
 #include "engine/scene/Hierarchy.h"
 #include "minigames/story/StoryManager.h"
 #include "support/GameTest.h"
@@ -59,7 +60,20 @@ TEST_F(StoryManagerTest, TheSetOnScreenStaysUntilTheStoryHandsOver) {
 struct Journey {
     std::string_view lines;
     int sounds;
+    std::string_view world;  ///< The set that plays.
 };
+
+/// The story scenes, as "World/Scene", whose content is read or in place.
+std::vector<std::string> ReadScenes() {
+    std::vector<std::string> read;
+    for (const engine::DeferredContent* scene : engine::FindComponents<engine::DeferredContent>(engine::Among::All)) {
+        const std::string world = scene->object().parent()->name;
+        if ((world == "StoryWorld" || world == "NewStoryWorld") && scene->IsReady()) {
+            read.push_back(world + "/" + scene->object().name);
+        }
+    }
+    return read;
+}
 
 void PrintTo(const Journey& journey, std::ostream* out) { *out << journey.lines; }
 
@@ -72,21 +86,36 @@ TEST_P(ShippedStoryTest, EveryShotFindsItsAnimation) {
     EXPECT_EQ(log.Count("♪"), GetParam().sounds);
 }
 
+TEST_P(ShippedStoryTest, OnlyTheSetThatPlaysIsReadAndEachSceneGoesAtTheHandOver) {
+    const std::string world(GetParam().world);
+    Play(GetParam().lines);  // Scene 1 has handed over, and the first level is won.
+    EXPECT_THAT(ReadScenes(), testing::ElementsAre(world + "/Scene2"));
+    Play("include tests/scripts/story/_door-opens.play");
+    EXPECT_THAT(ReadScenes(), testing::ElementsAre(world + "/Scene2", world + "/Scene3"));
+    Play("include tests/scripts/story/_vase.play");
+    EXPECT_THAT(ReadScenes(), testing::IsEmpty());
+}
+
 // Three knocks and a crash, and the door; and in the second story, with its silent first scene, the door alone.
 INSTANTIATE_TEST_SUITE_P(Both, ShippedStoryTest,
                          testing::Values(Journey{"include tests/scripts/story/_first-start.play\n"
                                                  "include tests/scripts/story/_door.play\n"
                                                  "include tests/scripts/story/_lantern.play",
-                                                 5},
+                                                 5, "StoryWorld"},
                                          Journey{"remote IsStoryNew true\n"
                                                  "include tests/scripts/story/_first-start.play\n"
                                                  "include tests/scripts/story/_door.play\n"
                                                  "include tests/scripts/story/_candle.play",
-                                                 1}));
+                                                 1, "NewStoryWorld"}));
 
 TEST_F(StoryManagerTest, TheStoryKeepsToTheSoundSetting) {
     Play("pref CanShowCMPKey 0\npref Sound 0\nlaunch\nuntil story 20");
-    EXPECT_TRUE(engine::FindObject("Scene1")->GetComponent<engine::AudioSource>()->mute);
+    engine::AudioSource* source = nullptr;
+    ASSERT_TRUE(StepUntil([&] {
+        source = engine::FindObject("Scene1")->GetComponentInChildren<engine::AudioSource>();
+        return source != nullptr;
+    }));
+    EXPECT_TRUE(source->mute);
 }
 
 }  // namespace

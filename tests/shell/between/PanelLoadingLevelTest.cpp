@@ -1,5 +1,8 @@
 #include "core/levels/LevelManager.h"
 #include "engine/assets/Preferences.h"
+#include "engine/scene/DeferredContent.h"
+#include "engine/scene/Hierarchy.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UiSkeleton.h"
 #include "playtest/Sight.h"
 #include "shell/between/PanelLoadingLevel.h"
@@ -29,6 +32,21 @@ TEST_F(PanelLoadingLevelTest, TheFirstWinLeadsIntoTheStoryInstead) {
     WinAt(1);
     Play("until story 10");
     EXPECT_FALSE(log.Count("[PanelLoading] Routine START") > 0);
+}
+
+TEST_F(PanelLoadingLevelTest, TheSceneryOfTheSetInUseIsInPlaceBeforeTheCoverLifts) {
+    Play("start 2");
+    const engine::Object& garden = *Screen().Contain();
+    const engine::Object& windowsill =
+        *engine::CurrentWorld().hierarchy().FindAll("NewContain", engine::Among::All).at(0);
+    EXPECT_TRUE(engine::DeferredContent::AllReady(garden)) << "read while the level is played";
+    // As though the level had been won before the pictures were in.
+    engine::DeferredContent::ReleaseAll(garden);
+    GameEventBus::FireLevelCompleted();
+    const auto& cover = *engine::FindObject("BetweenLevelCover")->GetComponent<engine::CanvasGroup>();
+    ASSERT_TRUE(StepUntil([&] { return cover.alpha < 1 && Screen().IsTransitioning(); }));
+    EXPECT_NE(engine::FindObject("Garden"), nullptr);
+    EXPECT_FALSE(engine::DeferredContent::AllReady(windowsill)) << "the other set's is never read";
 }
 
 TEST_F(PanelLoadingLevelTest, TheNextButtonComesWhileTheBudGrowsAndSkipsTheRestOfIt) {
