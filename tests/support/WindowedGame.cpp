@@ -29,8 +29,15 @@ std::string LeakOptions() {
 
 std::map<std::string, std::string> OnDisplay(const std::string& display) {
     // An X window on that display; no sound is heard, and one rasterizer thread to a game leaves room for other tests.
-    return {{"DISPLAY", display},         {"WAYLAND_DISPLAY", ""}, {"SDL_VIDEODRIVER", ""},
-            {"SDL_AUDIODRIVER", "dummy"}, {"LP_NUM_THREADS", "1"}, {"LSAN_OPTIONS", LeakOptions()}};
+    // The display has no session bus. Without an address D-Bus forks a helper to start one, and a sanitized game can
+    // hang for good in that child, which inherits the sanitizer's locks as the loading threads held them.
+    return {{"DISPLAY", display},
+            {"WAYLAND_DISPLAY", ""},
+            {"SDL_VIDEODRIVER", ""},
+            {"SDL_AUDIODRIVER", "dummy"},
+            {"LP_NUM_THREADS", "1"},
+            {"LSAN_OPTIONS", LeakOptions()},
+            {"DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/cluebloom-tests-bus"}};
 }
 
 std::vector<std::string> GameCommand(const fs::path& dataFolder) {
