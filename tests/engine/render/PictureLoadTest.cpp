@@ -26,7 +26,7 @@ protected:
 
     /// Writes a picture of one colour, its size told by its number, and returns its name.
     std::string WritePicture(int number, Pixel fill) const {
-        const std::string name = fmt::format("picture{}.png", number);
+        std::string name = fmt::format("picture{}.png", number);
         folder.Write(name, Image(10 + number * 7, 20 + number * 3, fill).ToPng());
         return name;
     }
