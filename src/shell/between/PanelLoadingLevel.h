@@ -15,7 +15,7 @@ class UiSkeleton;
 namespace game {
 
 class FlowerProgressManager;
-class LevelDataSO;
+struct LevelDataSO;
 class PanelRate;
 
 /// The screen between a won level and the next: the player's reward. A win asks the level manager to advance, which
