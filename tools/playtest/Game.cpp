@@ -2,8 +2,8 @@
 
 #include "core/levels/LevelManager.h"
 #include "core/state/GameManager.h"
-#include "gameplay/build/LevelSpawner.h"
 #include "gameplay/code/CodeButtonPool.h"
+#include "gameplay/spawning/LevelSpawner.h"
 #include "minigames/story/StoryManager.h"
 #include "platform/ads/house/HouseConsent.h"
 #include "platform/device/JavaBridge.h"

@@ -4,8 +4,8 @@
 #include "core/config/RemoteConfig.h"
 #include "core/events/GameEventBus.h"
 #include "engine/assets/Preferences.h"
-#include "gameplay/build/LevelSpawner.h"
 #include "gameplay/code/ExactMatchStrategy.h"
+#include "gameplay/spawning/LevelSpawner.h"
 #include "services/ads/ActionHelper.h"
 
 namespace game {

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "core/data/PieceBehaviourData.h"
-#include "gameplay/build/SpawnResult.h"
+#include "gameplay/spawning/SpawnResult.h"
 
 namespace game {
 

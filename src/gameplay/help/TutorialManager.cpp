@@ -11,11 +11,11 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
-#include "gameplay/build/LevelSpawner.h"
 #include "gameplay/code/CodeButtonPool.h"
 #include "gameplay/help/GhostShadow.h"
 #include "gameplay/help/TutorialFinger.h"
 #include "gameplay/pieces/PuzzlePiece.h"
+#include "gameplay/spawning/LevelSpawner.h"
 #include "minigames/story/StoryManager.h"
 #include "shell/hud/UIManager.h"
 

@@ -11,7 +11,7 @@
 #include "engine/scene/SceneLoader.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
-#include "gameplay/build/LevelSpawner.h"
+#include "gameplay/spawning/LevelSpawner.h"
 #include "minigames/story/StoryManager.h"
 #include "platform/device/Device.h"
 #include "services/ads/ActionHelper.h"

@@ -1,6 +1,6 @@
 #include "core/ManagersTest.h"
-#include "gameplay/build/LevelSpawner.h"
 #include "gameplay/code/CaseInsensitiveStrategy.h"
+#include "gameplay/spawning/LevelSpawner.h"
 
 namespace game {
 namespace {

@@ -1,8 +1,8 @@
 // The level's hidden last piece, and the condition on all the others that brings it out.
 #include "core/data/LevelDataSO.h"
 #include "core/levels/LevelManager.h"
-#include "gameplay/build/LevelSpawner.h"
 #include "gameplay/pieces/PuzzlePiece.h"
+#include "gameplay/spawning/LevelSpawner.h"
 
 namespace game {
 namespace {

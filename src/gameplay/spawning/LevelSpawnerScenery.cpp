@@ -1,9 +1,9 @@
 // The level builder's first four stages: all that the player cannot move.
 #include "core/data/LevelDataSO.h"
-#include "gameplay/build/LevelSpawner.h"
 #include "gameplay/decor/DecorOverlay.h"
 #include "gameplay/decor/LevelDisappearCounter.h"
 #include "gameplay/pieces/SnapZoneRegistry.h"
+#include "gameplay/spawning/LevelSpawner.h"
 
 namespace game {
 namespace {

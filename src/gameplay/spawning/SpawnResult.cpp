@@ -1,4 +1,4 @@
-#include "gameplay/build/SpawnResult.h"
+#include "gameplay/spawning/SpawnResult.h"
 
 namespace game {
 namespace {

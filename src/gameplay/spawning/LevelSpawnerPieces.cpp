@@ -1,12 +1,12 @@
 // The level builder's last stage: the pieces, and all that comes with them.
 #include "core/data/LevelDataSO.h"
 #include "core/levels/LevelManager.h"
-#include "gameplay/build/LevelSpawner.h"
-#include "gameplay/build/PieceFittings.h"
 #include "gameplay/decor/DecorOverlay.h"
 #include "gameplay/decor/MultiDecorZoneHandler.h"
 #include "gameplay/help/GhostShadow.h"
 #include "gameplay/pieces/PuzzlePiece.h"
+#include "gameplay/spawning/LevelSpawner.h"
+#include "gameplay/spawning/PieceFittings.h"
 
 namespace game {
 namespace {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/scene/Template.h"
-#include "gameplay/build/SpawnResult.h"
+#include "gameplay/spawning/SpawnResult.h"
 
 namespace game {
 

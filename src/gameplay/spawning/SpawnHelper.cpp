@@ -1,4 +1,4 @@
-#include "gameplay/build/SpawnHelper.h"
+#include "gameplay/spawning/SpawnHelper.h"
 
 #include "core/data/Placement.h"
 #include "core/util/SpriteSize.h"

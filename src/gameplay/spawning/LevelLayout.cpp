@@ -1,4 +1,4 @@
-#include "gameplay/build/LevelLayout.h"
+#include "gameplay/spawning/LevelLayout.h"
 
 #include "core/data/MovableObjectData.h"
 

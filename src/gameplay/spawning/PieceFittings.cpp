@@ -1,9 +1,9 @@
-#include "gameplay/build/PieceFittings.h"
+#include "gameplay/spawning/PieceFittings.h"
 
 #include "core/data/MovableObjectData.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PolygonCollider.h"
-#include "gameplay/build/SpawnHelper.h"
+#include "gameplay/spawning/SpawnHelper.h"
 
 namespace game {
 namespace {

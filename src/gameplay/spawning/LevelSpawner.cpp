@@ -1,4 +1,4 @@
-#include "gameplay/build/LevelSpawner.h"
+#include "gameplay/spawning/LevelSpawner.h"
 
 #include "core/data/CodeButtonSoundDictionarySO.h"
 #include "core/data/CodeButtonSpriteDictionarySO.h"

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "core/events/GameEventBus.h"
-#include "gameplay/build/LevelLayout.h"
-#include "gameplay/build/SpawnHelper.h"
 #include "gameplay/pieces/DecorRange.h"
+#include "gameplay/spawning/LevelLayout.h"
+#include "gameplay/spawning/SpawnHelper.h"
 
 namespace game {
 
