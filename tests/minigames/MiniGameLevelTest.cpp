@@ -1,4 +1,4 @@
-// Shipped mini-game levels whose game is named as the editor of another engine may store it.
+// Shipped mini-game levels with the type of their game written as a number, or as a name that the game does not know.
 #include <fmt/format.h>
 
 #include "engine/assets/JsonNode.h"
