@@ -42,3 +42,10 @@ constexpr auto EnumNames(MiniGameType /*unused*/) {
 }
 
 }  // namespace game
+
+/// A level names its game by a member's name or by its number; any other value plays the five steps, as `LV77` does,
+/// after a warning that names the file.
+template <>
+struct engine::Codec<game::MiniGameType> {
+    static void Read(const JsonNode& node, game::MiniGameType& value);
+};

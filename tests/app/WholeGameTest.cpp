@@ -39,10 +39,8 @@ protected:
 };
 
 TEST_F(WholeGameTest, FromAFreshInstallThroughEveryLevelIntoTheLoop) {
-    Play(R"(
-        include tests/scripts/_whole-game.play
-        wait 15
-    )");
+    // The build writes the script from the level order.
+    Play(fmt::format("include {}\nwait 15", (test::BuildFolder() / "tests/scripts/_whole-game.play").string()));
     // Every level of the shipped order was won and reported, and so was the first of the loop.
     std::ifstream order(test::SourceFolder() / "content/config/level-order.json");
     const auto levels = static_cast<int>(Json::parse(order).at("sortLevels").size());

@@ -84,6 +84,28 @@ TEST_F(MiniGameControllerTest, AnEmptyCutsceneStillReleasesTheNextStepAndCleanup
     EXPECT_TRUE(container->children().empty());
 }
 
+TEST_F(MiniGameControllerTest, ATypeIsReadByNameOrNumberAndAnyOtherValuePlaysTheFiveSteps) {
+    const std::vector<std::pair<std::string, MiniGameType>> known{{R"("LV80")", MiniGameType::LV80},
+                                                                  {"3", MiniGameType::LV80},
+                                                                  {"0", MiniGameType::LV77},
+                                                                  {"14", MiniGameType::LV114},
+                                                                  {"11", MiniGameType::LvBongDa}};
+    for (const auto& [written, type] : known) {
+        EXPECT_EQ(Parse<MiniGameData>(fmt::format(R"({{"gameType": {}}})", written)).gameType, type) << written;
+    }
+    EXPECT_FALSE(log.Has("gameType"));
+
+    for (const std::string written : {R"("LV99")", R"("lv80")", "15", "-1", "2.5"}) {
+        EXPECT_EQ(Parse<MiniGameData>(fmt::format(R"({{"gameType": {}}})", written)).gameType, MiniGameType::LV77);
+        EXPECT_TRUE(log.Has(fmt::format("level.json: gameType: {} is none of LV77, LV78", written))) << written;
+    }
+    EXPECT_THROW(Parse<MiniGameData>(R"({"gameType": true})"), engine::ContentError);
+
+    Start(R"({"gameType": 15, "original": {"step1": {"backgrounds": [{"sprite": "red.svg"}]}}})");
+    Step();
+    EXPECT_TRUE(Shows("S1_BG"));
+}
+
 TEST_F(MiniGameControllerTest, WhatCannotBeFinishedIsReported) {
     const auto record = Parse<MiniGameData>(R"({"enabled": true, "original": {
         "step1": {"tapObjects": [{}]},

@@ -36,17 +36,31 @@ protected:
 
     std::vector<std::string> Lines() {
         std::vector<std::string> lines;
-        for (const check::Finding& finding : check::CheckContent(world->assets().folders())) {
+        for (const check::Finding& finding : check::CheckContent(world->assets().folders()).findings) {
             lines.push_back(finding.Line());
+        }
+        return lines;
+    }
+
+    /// The findings in one file, without its name.
+    std::vector<std::string> LinesOf(std::string_view file) {
+        std::vector<std::string> lines;
+        for (const std::string& line : Lines()) {
+            if (line.starts_with(fmt::format("{}: ", file))) {
+                lines.push_back(line.substr(file.size() + 2));
+            }
         }
         return lines;
     }
 };
 
-TEST_F(CheckContentTest, FindsNothingInSoundContent) {
+TEST_F(CheckContentTest, FindsNothingInSoundContentAndSaysWhatItChecked) {
     EXPECT_THAT(Lines(), IsEmpty());
     WriteLevel(R"({"correctCode": "abba", "codeButtonCharactersRaw": "ABCDEFGAB"})");
     EXPECT_THAT(Lines(), IsEmpty());
+    const std::string checked = check::CheckContent(world->assets().folders()).checked;
+    EXPECT_THAT(checked, testing::StartsWith("1 level, "));
+    EXPECT_THAT(checked, testing::MatchesRegex(R"(.*, 1 skeleton, .* and [0-9]+ pictures in .+)"));
 }
 
 TEST_F(CheckContentTest, NamesEachFaultOfALevel) {
@@ -57,6 +71,8 @@ TEST_F(CheckContentTest, NamesEachFaultOfALevel) {
         {R"({"audioClipOverrides": ["gone.abc"]})", "levels/002/gone.abc: no such file"},
         {R"({"correctCode": "ABBA"})", "error: the code ABBA cannot be typed"},
         {R"({"correctCode": "AZ"})", "error: [LevelDataSO] Level 2: Ký tự 'Z' trong correctCode không có trong grid!"},
+        {R"({"correctCode": "AZ"})", R"(error: correctCode: no key of codeButtonCharactersRaw carries "Z")"},
+        {R"({"levelID": 12})", "error: levelID: 12 is not the number of its folder, 2"},
         {R"({"correctCode": " "})", "warning: [LevelDataSO] Level 2: correctCode trống!"},
         {R"({"codeButtonCharactersRaw": "ABC"})", "error: the level cannot be won"},
         {R"({"backgroundLayers": []})", "warning: [LevelDataSO] Level 2: không có background layer!"},
@@ -96,6 +112,46 @@ TEST_F(CheckContentTest, NamesEachFaultOfTheOtherFiles) {
                              HasSubstr("config/remote.json: error: ShowAOA"), HasSubstr("ShowAoa: not a remote key"),
                              HasSubstr("A.scene.json: error"), HasSubstr("a.template.json: error"),
                              HasSubstr("b.skeleton.json: error"), HasSubstr("c.json: error")));
+}
+
+TEST_F(CheckContentTest, NamesAnEntryOfTheOrderThatListsAFolderAgainAndALevelThatNothingPlays) {
+    content.Write("config/level-order.json", R"({"sortLevels": [
+        {"numberLevel": 2, "androidDocLevel": 2, "iOSDocLevel": 2},
+        {"numberLevel": 2, "androidDocLevel": 12, "iOSDocLevel": 2}]})");
+    content.Write("levels/012/level.json",
+                  R"({"levelID": 12, "correctCode": "AB", "codeButtonCharactersRaw": "ABCDEFGHI",
+                                               "hintSprite": "/red.svg", "backgroundLayers": [{"sprite": "/red.svg"}]})");
+    content.Write("levels/002_New/level.json", R"({"levelID": 2, "correctCode": "AB", "codeButtonCharactersRaw":
+                  "ABCDEFGHI", "hintSprite": "/red.svg", "backgroundLayers": [{"sprite": "/red.svg"}]})");
+    content.Write("levels/007/level.json",
+                  R"({"levelID": 7, "correctCode": "AB", "codeButtonCharactersRaw": "ABCDEFGHI",
+                                               "hintSprite": "/red.svg", "backgroundLayers": [{"sprite": "/red.svg"}]})");
+
+    EXPECT_THAT(
+        LinesOf("config/level-order.json"),
+        testing::UnorderedElementsAre(
+            "error: sortLevels[1]: numberLevel 2 names another folder than androidDocLevel 12, which is played there",
+            "error: sortLevels[1]: iOSDocLevel 2 names another folder than androidDocLevel 12, which is played there"));
+    EXPECT_THAT(LinesOf("levels/007/level.json"),
+                testing::ElementsAre(testing::StartsWith("error: nothing plays this level")));
+    // The story's variant of the first level is played, and so is a level that the order lists.
+    EXPECT_THAT(LinesOf("levels/002_New/level.json"), IsEmpty());
+    EXPECT_THAT(LinesOf("levels/012/level.json"), IsEmpty());
+}
+
+TEST_F(CheckContentTest, NamesAPartThatAPictureUsesAndThatIsNotThere) {
+    content.Write("_kit.svg", R"(<svg><!-- as in <use href="../../_kit.svg#anything"/> --><g id="leaf"/></svg>)");
+    content.Write("levels/002/tree.svg", R"(<svg xmlns:xlink="http://www.w3.org/1999/xlink">
+        <use href="../../_kit.svg#leaf"/><use xlink:href='../../_kit.svg#leef'/>
+        <g id="own"/><use href="#own"/><use href="#gone"/><use href="_parts.svg#sock"/>
+        <image href="moth.svg" width="10" height="10" grid="#leaf"/></svg>)");
+
+    EXPECT_THAT(
+        LinesOf("levels/002/tree.svg"),
+        testing::UnorderedElementsAre(R"(error: href "../../_kit.svg#leef": _kit.svg has no part with the id "leef")",
+                                      R"(error: href "#gone": levels/002/tree.svg has no part with the id "gone")",
+                                      R"(error: href "_parts.svg#sock": there is no levels/002/_parts.svg)"));
+    EXPECT_THAT(LinesOf("_kit.svg"), IsEmpty());
 }
 
 }  // namespace

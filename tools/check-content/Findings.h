@@ -19,7 +19,12 @@ struct Finding {
     friend std::strong_ordering operator<=>(const Finding&, const Finding&) = default;
 };
 
+struct Report {
+    std::set<Finding> findings;
+    std::string checked;  ///< What was looked at, as in "41 levels, 12 scenes, ... in content".
+};
+
 /// Runs every check over a content folder.
-std::set<Finding> CheckContent(const engine::ContentFolders& folders);
+Report CheckContent(const engine::ContentFolders& folders);
 
 }  // namespace check

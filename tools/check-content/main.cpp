@@ -16,11 +16,14 @@ int main(int argc, char** argv) {
         if (const std::optional<int> exitCode = app::ParseCommandLine(commandLine, argc, argv)) {
             return *exitCode;
         }
-        const std::set<check::Finding> findings = check::CheckContent(app::FindContent(folder));
-        for (const check::Finding& finding : findings) {
+        const check::Report report = check::CheckContent(app::FindContent(folder));
+        for (const check::Finding& finding : report.findings) {
             std::puts(finding.Line().c_str());
         }
-        return std::ranges::any_of(findings, &check::Finding::isError) ? 1 : 0;
+        if (report.findings.empty()) {
+            std::puts(fmt::format("Nothing found in {}.", report.checked).c_str());
+        }
+        return std::ranges::any_of(report.findings, &check::Finding::isError) ? 1 : 0;
     } catch (const std::exception& error) {
         std::fprintf(stderr, "%s\n", error.what());
         return 1;

@@ -21,6 +21,7 @@ Journal::Journal()
 void Journal::BeginLaunch() {
     const std::scoped_lock lock(_mutex);
     _lines.clear();
+    _errorsBeforeLaunch = _errors.size();
 }
 
 int Journal::Count(std::string_view text) const {
@@ -36,6 +37,15 @@ std::string Journal::Tail(std::size_t count) const {
         tail += "  " + _lines[i] + '\n';
     }
     return tail;
+}
+
+std::string Journal::ErrorsSinceLaunch(std::size_t count) const {
+    const std::scoped_lock lock(_mutex);
+    std::string errors;
+    for (std::size_t i = _errorsBeforeLaunch; i < std::min(_errors.size(), _errorsBeforeLaunch + count); ++i) {
+        errors += "  " + _errors[i] + '\n';
+    }
+    return errors;
 }
 
 void Journal::Allow(std::string text) {

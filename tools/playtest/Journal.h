@@ -24,6 +24,9 @@ public:
     /// The last `count` lines.
     [[nodiscard]] std::string Tail(std::size_t count) const;
 
+    /// The first `count` errors since the last launch, allowed ones too, a line each.
+    [[nodiscard]] std::string ErrorsSinceLaunch(std::size_t count) const;
+
     /// Accepts errors that contain `text`, earlier ones too.
     void Allow(std::string text);
     [[nodiscard]] std::optional<std::string> FirstUnexpectedError() const;
@@ -32,6 +35,7 @@ private:
     mutable std::mutex _mutex;
     std::vector<std::string> _lines;
     std::vector<std::string> _errors;
+    std::size_t _errorsBeforeLaunch = 0;
     std::vector<std::string> _allowed;
     engine::Log::Listener _listener;
 };

@@ -13,6 +13,7 @@ constexpr double UsualPatienceSeconds = 60;
 constexpr double UsualDragSeconds = 0.5;
 constexpr double BetweenKeysSeconds = 0.1;
 constexpr std::size_t DeepestInclude = 16;
+constexpr std::size_t ErrorsShownWhenStuck = 4;
 
 }  // namespace
 
@@ -134,7 +135,16 @@ void Player::OnStart(Words& words) {
 void Player::AwaitKeys() {
     _phone.RequireRunning();
     const auto notReady = [] { return IsReadyToPlay() ? std::nullopt : std::optional("state " + StateName()); };
-    Await({"the keys to take taps", notReady}, UsualPatienceSeconds);
+    try {
+        Await({"the keys to take taps", notReady}, UsualPatienceSeconds);
+    } catch (const Failure& failure) {
+        // A level that cannot be loaded leaves the game waiting, and only its log says why.
+        const std::string errors = _journal.ErrorsSinceLaunch(ErrorsShownWhenStuck);
+        if (errors.empty()) {
+            throw;
+        }
+        throw Failure(fmt::format("{}, after these errors in the game's log:\n{}", failure.what(), errors));
+    }
 }
 
 void Player::OnUntil(Words& words) {

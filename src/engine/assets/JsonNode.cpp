@@ -7,6 +7,8 @@
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/base/Log.h"
+
 namespace engine {
 
 using Json = nlohmann::ordered_json;
@@ -152,13 +154,17 @@ std::string JsonNode::AsAssetPath() const {
     return path.generic_string();
 }
 
-void JsonNode::Fail(std::string_view complaint) const {
+std::string JsonNode::Located(std::string_view complaint) const {
     std::string field = FieldPath(_document->root, _value).value_or("");
     if (field.starts_with('.')) {
         field.erase(0, 1);
     }
-    throw ContentError(fmt::format("{}: {}{}{}", _document->file, field, field.empty() ? "" : ": ", complaint));
+    return fmt::format("{}: {}{}{}", _document->file, field, field.empty() ? "" : ": ", complaint);
 }
+
+void JsonNode::Fail(std::string_view complaint) const { throw ContentError(Located(complaint)); }
+
+void JsonNode::Warn(std::string_view complaint) const { Log::Write(LogLevel::Warning, Located(complaint)); }
 
 Assets& JsonNode::assets() const {
     if (_document->assets == nullptr) {

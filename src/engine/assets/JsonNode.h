@@ -57,6 +57,9 @@ public:
 
     [[noreturn]] void Fail(std::string_view complaint) const;
 
+    /// Logs a warning that names the file and the field, for a value that is read all the same.
+    void Warn(std::string_view complaint) const;
+
     [[nodiscard]] const nlohmann::ordered_json& json() const { return *_value; }
     [[nodiscard]] Assets& assets() const;
     [[nodiscard]] Linker& linker() const;
@@ -68,6 +71,8 @@ private:
         : _document(std::move(document)), _value(&value) {}
 
     void Expect(bool holds, std::string_view kind) const;
+    /// As in "levels/004/level.json: pieces[2].size: complaint".
+    [[nodiscard]] std::string Located(std::string_view complaint) const;
 
     std::shared_ptr<const Document> _document;
     const nlohmann::ordered_json* _value;

@@ -1,4 +1,5 @@
-// The script player's `continue`, by which a level's solution is played where the player has come to that level.
+// The script player's `continue`, by which a level's solution is played where the player has come to that level, and
+// what it says when a level never comes.
 #include "support/GameTest.h"
 
 namespace playtest {
@@ -35,6 +36,19 @@ TEST_F(PlayerTest, ContinueNamesTheFolderOfTheLevelReachedWhenItIsAnother) {
     EXPECT_THAT([&] { Play("continue content/levels/004/solve.play"); },
                 testing::ThrowsMessage<Failure>(HasSubstr("expected the level of folder 4, found that of folder 5")));
     Play("expect level 4");
+}
+
+TEST_F(PlayerTest, ALevelThatCannotBeLoadedIsReportedWithTheGamesReason) {
+    Content().Write("levels/004/level.json", R"({"levelID": 4, "colour": 1})");
+    Play(R"(
+        allow "[LevelManager]"
+        allow "levels/004/level.json"
+    )");
+    EXPECT_THAT(
+        [&] { Play("start 4"); },
+        testing::ThrowsMessage<Failure>(testing::AllOf(
+            HasSubstr("expected the keys to take taps, found state Loading, after these errors in the game's log"),
+            HasSubstr("\n  levels/004/level.json: colour: unknown field\n"))));
 }
 
 }  // namespace

@@ -20,9 +20,25 @@ void CheckLevelExists(Assets& assets, const std::string& key) {
     }
 }
 
+/// The three numbers of a position all name the folder played there; one that names another folder lists that one
+/// twice, on one platform or in the author's eyes. A number left out is not compared.
+void CheckNumbersAgree(const game::LevelDatabaseSO& order) {
+    for (std::size_t i = 0; i < order.sortLevels.size(); ++i) {
+        const game::LevelInfo& entry = order.sortLevels[i];
+        for (const auto& [name, number] :
+             {std::pair{"numberLevel", entry.numberLevel}, {"iOSDocLevel", entry.iOSDocLevel}}) {
+            if (number != 0 && number != entry.androidDocLevel) {
+                Log::Error("sortLevels[{}]: {} {} names another folder than androidDocLevel {}, which is played there",
+                           i, name, number, entry.androidDocLevel);
+            }
+        }
+    }
+}
+
 void CheckLevelOrder(Assets& assets, const std::string& path) {
     const auto order = assets.Load<game::LevelDatabaseSO>(path);
     order->CheckDuplicateSortLevel();
+    CheckNumbersAgree(*order);
     if (order->TotalLevels() == 0) {
         Log::Error("the order lists no level");
     }

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "check-content/Check.h"
+#include "engine/base/Text.h"
 
 namespace check {
 namespace {
@@ -31,12 +32,31 @@ bool CanBeTyped(std::string_view code, const std::vector<std::string>& keys) {
     return code.empty();
 }
 
+/// The characters of the code that no key carries, each once.
+std::vector<std::string> Uncarried(std::string_view code, const std::vector<std::string>& keys) {
+    std::vector<std::string> missing;
+    for (const std::string& character : engine::text::Characters(code)) {
+        const bool carried =
+            std::ranges::any_of(keys, [&](const std::string& key) { return key.find(character) != std::string::npos; });
+        if (!carried && std::ranges::find(missing, character) == missing.end()) {
+            missing.push_back(character);
+        }
+    }
+    return missing;
+}
+
 void CheckCode(const LevelDataSO& level) {
     const std::string code = level.GetStrippedCode();
     const std::vector<std::string> keys = level.GetParsedCharacters();
     if (code.empty() || keys.size() != LevelDataSO::KeyCount) {
         Log::Error("the level cannot be won without a code and nine keys");
-    } else if (!CanBeTyped(code, keys)) {
+        return;
+    }
+    const std::vector<std::string> missing = Uncarried(code, keys);
+    for (const std::string& character : missing) {
+        Log::Error(R"(correctCode: no key of codeButtonCharactersRaw carries "{}")", character);
+    }
+    if (missing.empty() && !CanBeTyped(code, keys)) {
         Log::Error("the code {} cannot be typed with each key used once", code);
     }
 }
