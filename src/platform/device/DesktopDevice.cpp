@@ -173,7 +173,7 @@ std::string DesktopDevice::StorePageUrl() const {
 void DesktopDevice::OpenUrl(const std::string& url) {
     const std::string page = StorePageUrl();
     if (page.empty()) {
-        throw std::runtime_error("No store is set, so nothing opens " + url);
+        throw std::runtime_error(url.empty() ? "No store is set" : "No store is set to open " + url);
     }
     if (url != page && url != "market://details?id=" + _app.identifier) {
         throw std::runtime_error("Only the app's store page opens, not " + url);

@@ -89,7 +89,7 @@ TEST_F(PanelRateTest, FourStarsAskTheStoreWhichWithoutAnAddressOpensNothing) {
     EXPECT_EQ(log.Count("[PanelRate] Loading hiện"), 1);
     EXPECT_EQ(log.Count("Open Play Store"), 0);
     EXPECT_EQ(log.Count("Open Browser Store: "), 0);
-    EXPECT_EQ(log.Count("Open Browser Store failed: No store is set, so nothing opens "), 1);
+    EXPECT_EQ(log.Count("Open Browser Store failed: No store is set"), 1);
     EXPECT_EQ(log.Count("RequestInAppReview callback | success=False"), 1);
 }
 
