@@ -157,7 +157,7 @@ Routine CodeInputController::WrongAnswerRoutine() {
 }
 
 void CodeInputController::HandleResetClicked() {
-    if (_isLocked || _currentInput.empty()) {
+    if (_isLocked || _attempt != Attempt::Typing || _currentInput.empty()) {
         return;
     }
     FadeInPressedButtons();

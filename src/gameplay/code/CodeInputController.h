@@ -56,7 +56,7 @@ private:
     std::string _currentInput;
     std::vector<Ref<CodeButton>> _pressedButtons;
     /// From the check of a typed code until its hold has ended: a right code for good, a wrong one until the next
-    /// attempt. A return to Playing unlocks the input, but no code is checked twice.
+    /// attempt. A return to Playing unlocks the input, but a code is neither checked twice nor reset while checked.
     enum class Attempt { Typing, Checking, Solved };
 
     bool _isLocked = false;

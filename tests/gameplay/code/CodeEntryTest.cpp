@@ -72,7 +72,11 @@ TEST_F(CodeEntryTest, AWrongCodeCountsALossAndStartsANewAttempt) {
 
 TEST_F(CodeEntryTest, AWrongCodeIsCheckedOnceThoughTheSettingsComeAndGoDuringItsHold) {
     Play("type DUB\ntap @CheckButton\ntap @SettingsButton\nwait 0.1\ntap @SettingsClose\nexpect state Playing");
-    Play("tap @CheckButton\nwait 0.5\nexpect pref track_loseIndex_1 1");
+    Play("tap @CheckButton");
+    Controller().HandleResetClicked();
+    EXPECT_EQ(Controller().currentInput(), "DUB") << "nor reset while it is being checked";
+    EXPECT_EQ(UnusedKeys(), 0);
+    Play("wait 0.5\nexpect pref track_loseIndex_1 1");
     EXPECT_EQ(log.Count("result=lose"), 1);
     EXPECT_EQ(log.Count("StartLevel — level=1"), 2) << "the level's start and one new attempt";
 
