@@ -80,7 +80,7 @@ void CodeInputController::OnDestroyed() {
 void CodeInputController::HandleLevelLoaded(const LevelRef& data) {
     StopAllRoutines();  // A hold that is still running belongs to the level before.
     _correctCode = data->GetStrippedCode();
-    _isSolved = false;
+    _attempt = Attempt::Typing;
     _searchInteractableSnapshot = true;
     ClearInput();
     SetInputLocked(false);
@@ -110,14 +110,14 @@ bool CodeInputController::WasPressed(const Ref<CodeButton>& button) const {
 }
 
 void CodeInputController::HandleCheckClicked() {
-    if (_isLocked || _isSolved || _currentInput.empty()) {
+    if (_isLocked || _attempt != Attempt::Typing || _currentInput.empty()) {
         return;
     }
     const std::string normalized = engine::text::RemoveWhiteSpace(engine::text::ToUpper(_currentInput));
     const bool isCorrect = normalized == _correctCode;
     Log::Info("[CodeInput] Check: '{}' == '{}' → {}", normalized, _correctCode, BoolText(isCorrect));
 
-    _isSolved = isCorrect;
+    _attempt = isCorrect ? Attempt::Solved : Attempt::Checking;
     SetInputLocked(true);
     SetHintSearchLocked(true);
     GameEventBus::FireCodeValidated(isCorrect);
@@ -148,6 +148,7 @@ Routine CodeInputController::WrongAnswerRoutine() {
         FadeInPressedButtons();
     }
     ClearInput();
+    _attempt = Attempt::Typing;
     SetInputLocked(false);
     SetHintSearchLocked(false);
     if (auto* recorder = FirebaseEventParameter::Current()) {
@@ -156,7 +157,7 @@ Routine CodeInputController::WrongAnswerRoutine() {
 }
 
 void CodeInputController::HandleResetClicked() {
-    if (_isLocked || _currentInput.empty()) {
+    if (_isLocked || _attempt != Attempt::Typing || _currentInput.empty()) {
         return;
     }
     FadeInPressedButtons();

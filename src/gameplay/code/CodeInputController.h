@@ -55,8 +55,12 @@ private:
     std::string _correctCode;
     std::string _currentInput;
     std::vector<Ref<CodeButton>> _pressedButtons;
+    /// From the check of a typed code until its hold has ended: a right code for good, a wrong one until the next
+    /// attempt. A return to Playing unlocks the input, but a code is neither checked twice nor reset while checked.
+    enum class Attempt { Typing, Checking, Solved };
+
     bool _isLocked = false;
-    bool _isSolved = false;  ///< The loaded level's code has been checked right; it is never checked again.
+    Attempt _attempt = Attempt::Typing;
     bool _isHintSearchLocked = false;
     bool _searchInteractableSnapshot = true;
 };

@@ -15,7 +15,6 @@
 #include <unistd.h>
 
 #include "engine/assets/Fields.h"
-#include "engine/base/Log.h"
 #include "engine/base/Text.h"
 #include "engine/net/HttpClient.h"
 #include "engine/scene/World.h"
@@ -173,9 +172,11 @@ std::string DesktopDevice::StorePageUrl() const {
 
 void DesktopDevice::OpenUrl(const std::string& url) {
     const std::string page = StorePageUrl();
-    if (page.empty() || (url != page && url != "market://details?id=" + _app.identifier)) {
-        engine::Log::Info("[Device] Not opened, since no setting gives this address: {}", url);
-        return;
+    if (page.empty()) {
+        throw std::runtime_error(url.empty() ? "No store is set" : "No store is set to open " + url);
+    }
+    if (url != page && url != "market://details?id=" + _app.identifier) {
+        throw std::runtime_error("Only the app's store page opens, not " + url);
     }
     std::vector<std::string> command = _settings.browserCommand;
     command.push_back(page);

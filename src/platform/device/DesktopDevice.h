@@ -53,7 +53,8 @@ public:
 
     [[nodiscard]] std::string StorePageUrl() const override;
 
-    /// Opens nothing but the app's store page.
+    /// Opens nothing but the app's store page, in the browser also for the store's own address; throws for any other
+    /// address, and for every one while no store is set.
     void OpenUrl(const std::string& url) override;
     void OpenNetworkSettings() override;
 

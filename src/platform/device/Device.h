@@ -64,7 +64,8 @@ public:
     /// The app's page on the store's web site; empty when there is no store.
     [[nodiscard]] virtual std::string StorePageUrl() const = 0;
 
-    /// Hands the address to the app that shows it, and throws when that cannot be started.
+    /// Hands the address to the app that shows it. Throws when nothing opens it: no app takes such an address, or that
+    /// app cannot be started.
     virtual void OpenUrl(const std::string& url) = 0;
 
     /// Throws when there is no such screen.

@@ -138,10 +138,17 @@ void PanelLoadingLevel::ShowAndLoad(float /*overrideDuration*/, Callback onCompl
         return;
     }
     _activeRoutine.Stop();
-    if (engine::Object* shown = Contain(); shown != nullptr && !shown->activeSelf()) {
-        shown->SetActive(true);
-    }
+    SwitchOnTheSetInUse();
     _activeRoutine = StartRoutine(Routine(std::move(onComplete), hasCondition));
+}
+
+void PanelLoadingLevel::SwitchOnTheSetInUse() {
+    engine::UiSkeleton* plant = FlowerSkeleton();
+    for (engine::Object* shown : {Contain(), plant != nullptr ? &plant->object() : nullptr}) {
+        if (shown != nullptr && !shown->activeSelf()) {
+            shown->SetActive(true);
+        }
+    }
 }
 
 engine::Routine PanelLoadingLevel::Routine(Callback onComplete, bool hasCondition) {

@@ -58,6 +58,8 @@ private:
     engine::Routine ShowNextButtonRoutine(float delay);
     engine::Routine FadeRoutine(float from, float to, float duration);
 
+    /// The scenery and the plant of the story in use. The plant is not below its scenery, so that it can go alone.
+    void SwitchOnTheSetInUse();
     void OpenRatePanel();
     [[nodiscard]] int CurrentLevelIndex() const;
     /// Reads the pictures of the screen's scenery in the background while a level is played, so that they are in

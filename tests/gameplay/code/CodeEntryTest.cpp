@@ -70,6 +70,20 @@ TEST_F(CodeEntryTest, AWrongCodeCountsALossAndStartsANewAttempt) {
     EXPECT_EQ(log.Count("StartLevel — level=1 play_type=home play_index=2 lose_index=1"), 1);
 }
 
+TEST_F(CodeEntryTest, AWrongCodeIsCheckedOnceThoughTheSettingsComeAndGoDuringItsHold) {
+    Play("type DUB\ntap @CheckButton\ntap @SettingsButton\nwait 0.1\ntap @SettingsClose\nexpect state Playing");
+    Play("tap @CheckButton");
+    Controller().HandleResetClicked();
+    EXPECT_EQ(Controller().currentInput(), "DUB") << "nor reset while it is being checked";
+    EXPECT_EQ(UnusedKeys(), 0);
+    Play("wait 0.5\nexpect pref track_loseIndex_1 1");
+    EXPECT_EQ(log.Count("result=lose"), 1);
+    EXPECT_EQ(log.Count("StartLevel — level=1"), 2) << "the level's start and one new attempt";
+
+    Play("type B\nwait 0.6");
+    EXPECT_EQ(Controller().currentInput(), "B") << "no second hold ends later and clears it";
+}
+
 TEST_F(CodeEntryTest, ALevelIsCompletedAtMostOnce) {
     Play("type BUD\ntap @CheckButton\ntype M");
     EXPECT_EQ(Controller().currentInput(), "BUD");

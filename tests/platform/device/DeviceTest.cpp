@@ -31,13 +31,17 @@ TEST_F(DeviceTest, PretendingToBeOfflineAlsoStopsRequests) {
     EXPECT_FALSE(engine::PerWorld<engine::HttpClient>().offline);
 }
 
-TEST_F(DeviceTest, OpensOnlyTheStorePageThatASettingGives) {
+TEST_F(DeviceTest, OpensOnlyTheStorePageThatASettingGivesAndSaysWhenNothingOpens) {
     const std::filesystem::path opened = data.path() / "opened";
     DeviceSettings settings{.applicationId = "a.b", .browserCommand = {"sh", "-c", "echo \"$1\" >>\"$0\"", opened}};
-    DesktopDevice(settings).OpenUrl("market://details?id=a.b");
+    EXPECT_THROW(DesktopDevice(settings).OpenUrl("market://details?id=a.b"), std::runtime_error) << "no store";
+    EXPECT_THROW(DesktopDevice(settings).OpenUrl(""), std::runtime_error) << "no store, and so no page";
     settings.storeHost = "store.example";
-    DesktopDevice(settings).OpenUrl("https://other.example/");
+    EXPECT_THROW(DesktopDevice(settings).OpenUrl("https://other.example/"), std::runtime_error);
+    EXPECT_THROW(DesktopDevice(settings).OpenUrl("market://details?id=other.app"), std::runtime_error);
     DesktopDevice(settings).OpenUrl("market://details?id=a.b");
+    settings.browserCommand = {"no-such-browser-anywhere"};
+    EXPECT_THROW(DesktopDevice(settings).OpenUrl("market://details?id=a.b"), std::system_error);
     while (wait(nullptr) > 0) {
     }
 

@@ -11,12 +11,12 @@ TEST_F(StoreReviewTest, WithoutAStoreTheRequestAtStartShowsNothingAndARateOpensN
     QP_Interface& ads = QP_Interface::Instance();
     EXPECT_FALSE(ads.HasReviewInfo());
     EXPECT_EQ(log.Count("DirectlyOpen"), 0);
-    EXPECT_EQ(log.Count("[Device] Not opened"), 0);
+    EXPECT_EQ(log.Count("[QP_Interface] Cannot open the store page: No store is set"), 0);
 
     ads.RateAndReview();
     EXPECT_FALSE(ads.IsShowingAd) << "the store answered at once";
     EXPECT_EQ(log.Count("DirectlyOpen"), 1);
-    EXPECT_EQ(log.Count("[Device] Not opened"), 1);
+    EXPECT_EQ(log.Count("[QP_Interface] Cannot open the store page: No store is set"), 1);
 }
 
 TEST_F(StoreReviewTest, WithAStoreTheSheetUsesWhatTheStartObtained) {

@@ -3,6 +3,7 @@
 #include "engine/scene/DeferredContent.h"
 #include "engine/scene/Hierarchy.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSkeleton.h"
 #include "playtest/Sight.h"
 #include "shell/between/PanelLoadingLevel.h"
@@ -61,6 +62,21 @@ TEST_F(PanelLoadingLevelTest, TheNextButtonComesWhileTheBudGrowsAndSkipsTheRestO
     Play("tap @NextButton\nuntil state Playing 10\nexpect level 3\nexpect hidden @NextButton\nwait 0.7");
     EXPECT_FALSE(Screen().IsTransitioning());
     EXPECT_TRUE(log.Count("[PanelLoading] Routine START — _pendingLevelID=1, CurrentLevelIndex=2") > 0);
+}
+
+TEST_F(PanelLoadingLevelTest, OnNextOnlyThePlantGoesAndTheSceneryStaysUntilTheCoverHidesIt) {
+    WinAt(2);
+    Play("until visible @NextButton 5\ntap @NextButton\nwait 0.1");
+    const auto& cover = *engine::FindObject("BetweenLevelCover")->GetComponent<engine::CanvasGroup>();
+    ASSERT_GT(cover.alpha, 0);
+    ASSERT_LT(cover.alpha, 1) << "still fading in";
+    EXPECT_EQ(Plant().transform().worldScale().x, 0);
+    for (const char* scenery : {"Garden", "Bench", "Butterfly"}) {
+        const engine::Object* drawn = engine::FindObject(scenery);
+        ASSERT_NE(drawn, nullptr) << scenery;
+        const engine::Rect bounds = drawn->GetComponent<engine::RectTransform>()->ScreenBounds();
+        EXPECT_GT(bounds.size().x * bounds.size().y, 0) << scenery;
+    }
 }
 
 TEST_F(PanelLoadingLevelTest, AThemesLastBudBloomsBeforeTheRatingAndNextShow) {

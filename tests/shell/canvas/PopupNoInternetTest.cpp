@@ -27,6 +27,19 @@ TEST_F(PopupNoInternetTest, PausesTheGameUntilTheNetworkIsBackAndThenFetchesAgai
     EXPECT_EQ(log.Count("CountShowAOA = "), 1);
 }
 
+TEST_F(PopupNoInternetTest, TheBottomStripTakesNoTouchUnderIt) {
+    Play(R"(start 3
+            expect visible @AdExpand
+            offline
+            until visible @PopupNoInternet 0.55
+            expect hidden @AdExpand
+            tap @AdExpand
+            online
+            until hidden @PopupNoInternet 0.02
+            expect hidden @AdMinimize
+            expect visible @AdExpand)");
+}
+
 TEST_F(PopupNoInternetTest, OnlyTheFirstRequestIsCalledBack) {
     Play("start 3\noffline");
     PopupNoInternet& popup = *CanvasAllScene::Instance()->popupNoInternet;

@@ -81,13 +81,15 @@ TEST_F(PanelRateTest, RateWithoutAStarDoesNothing) {
 
 TEST_F(PanelRateTest, FourStarsAskTheStoreWhichWithoutAnAddressOpensNothing) {
     log.Allow("RequestReviewFlow failed: StoreNotFound");
+    log.Allow("Open Browser Store failed: No store is set");
     OpenPrompt();
     Play("tap @Star4\ntap @RateButton\ntap @Star1\nwait 0.1");
     EXPECT_EQ(Panel().selectedStar(), 3) << "a press during the review is ignored";
     Play("wait 1\nexpect hidden @RateLater\nexpect pref RatePopup_Done 1");
     EXPECT_EQ(log.Count("[PanelRate] Loading hiện"), 1);
-    EXPECT_EQ(log.Count("Open Play Store: "), 1);
-    EXPECT_EQ(log.Count("[Device] Not opened"), 1);
+    EXPECT_EQ(log.Count("Open Play Store"), 0);
+    EXPECT_EQ(log.Count("Open Browser Store: "), 0);
+    EXPECT_EQ(log.Count("Open Browser Store failed: No store is set"), 1);
     EXPECT_EQ(log.Count("RequestInAppReview callback | success=False"), 1);
 }
 
@@ -107,7 +109,10 @@ TEST_F(PanelRateTest, AReviewThatNeverAnswersIsGivenUpAfterTenSecondsOfRealTime)
 
 class GooglePlayReviewManagerTest : public test::GameTest {
 protected:
+    /// With a store, whose review sheet the test answers.
     GooglePlayReviewManagerTest() {
+        phone.settings.device.storeHost = "store.example";
+        phone.settings.device.browserCommand = {"true"};
         Play("start 2");
         engine::CurrentWorld().Provide<platform::ReviewService>(store);
     }
