@@ -37,7 +37,7 @@ void Grip::Take(const engine::Transform& held, Vec2 finger) {
     _isDragging = true;
 }
 
-/// The same play area as the puzzle's pieces: the mini-game's objects lie under the same bottom bar.
+/// The puzzle's play area: a mini-game shares the screen with the same two bars.
 Vec2 Grip::TargetFor(Vec2 finger) const {
     const Vec2 wanted = finger + _dragOffset;
     DragBoundsProvider* area = DragBoundsProvider::Instance();

@@ -11,7 +11,7 @@ Vec2 ScreenToWorld(Vec2 screenPoint);
 Vec2 PointerWorldPosition();
 
 /// A finger's hold on an object. It remembers where the object was taken, so that it does not jump under the finger,
-/// and keeps it within the play area, where a finger can always take it again.
+/// and keeps it within the play area of the scene, if it has one, where a finger can always take it again.
 class Grip {
 public:
     /// What the object covers (its collider, else its picture) is measured here, for the whole drag.
