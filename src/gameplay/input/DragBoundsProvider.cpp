@@ -67,13 +67,19 @@ void DragBoundsProvider::RebuildBounds() {
 }
 
 Vec3 DragBoundsProvider::ClampPosition(Vec3 worldPos, const engine::BoxCollider* box) {
-    const engine::Rect& area = GetBounds();
     if (box == nullptr) {
+        GetBounds();  // Brought up to date all the same, as for a box.
         return worldPos;
     }
     const Vec2 scale(box->transform().worldScale());
-    const Vec2 lower = area.min + (box->size() / 2.0F - box->offset) * scale;
-    const Vec2 upper = area.max - (box->size() / 2.0F + box->offset) * scale;
+    return ClampPosition(worldPos,
+                         {(box->offset - box->size() / 2.0F) * scale, (box->offset + box->size() / 2.0F) * scale});
+}
+
+Vec3 DragBoundsProvider::ClampPosition(Vec3 worldPos, const engine::Rect& reach) {
+    const engine::Rect& area = GetBounds();
+    const Vec2 lower = area.min - reach.min;
+    const Vec2 upper = area.max - reach.max;
     return {HoldWithin(worldPos.x, lower.x, upper.x), HoldWithin(worldPos.y, lower.y, upper.y), worldPos.z};
 }
 

@@ -23,6 +23,9 @@ public:
     /// The nearest position at which `box` stays within the area.
     Vec3 ClampPosition(Vec3 worldPos, const engine::BoxCollider* box);
 
+    /// The same for whatever covers `reach` around its position, in world units (its bounds less its position).
+    Vec3 ClampPosition(Vec3 worldPos, const engine::Rect& reach);
+
 protected:
     void OnCreated() override;
     void OnEnabled() override;

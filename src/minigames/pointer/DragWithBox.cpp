@@ -23,6 +23,7 @@ void DragWithBox::OnCreated() {
 void DragWithBox::OnEnabled() { Listen(InputController::Instance().OnInput, &DragWithBox::OnInput); }
 
 void DragWithBox::OnInput(const InputData& input) {
+    _pressedAt = input.StartPosition;
     if (input.Phase == InputPhase::DragStart) {
         DragStart();
     } else if (input.Phase == InputPhase::Dragging) {
@@ -33,13 +34,14 @@ void DragWithBox::OnInput(const InputData& input) {
 }
 
 void DragWithBox::DragStart() {
-    const Vec2 finger = PointerWorldPosition();
-    const std::vector<engine::Collider*> hits = engine::ThePhysics().OverlapPointAll(finger);
+    const Vec2 pressed = ScreenToWorld(_pressedAt);
+    const std::vector<engine::Collider*> hits = engine::ThePhysics().OverlapPointAll(pressed);
     const auto top =
         std::ranges::max_element(hits, {}, [](const engine::Collider* hit) { return engine::SortingOrderOf(*hit); });
     if (top != hits.end() && *top == _collider2D.get()) {
-        _grip.Take(transform(), finger);
+        _grip.Take(transform(), pressed);
         OnStartDrag.Raise();
+        Dragging();
     }
 }
 

@@ -11,7 +11,7 @@ class KinematicBody;
 
 namespace game {
 
-/// Lets its object be dragged by its collider, when that is the one drawn highest where the drag starts.
+/// Lets its object be dragged by its collider, when that is the one drawn highest where the finger pressed.
 class DragWithBox : public engine::Component {
 public:
     bool hasPhysics = false;  ///< Moves through the object's `KinematicBody`, if it has one.
@@ -28,6 +28,8 @@ protected:
 
     // These come for every drag, whoever is being dragged.
     virtual void OnInput(const InputData& input);
+    /// Takes the object when the press was on it, and brings it under the finger at once: a quick finger may be far
+    /// from it by the time the press counts as a drag.
     virtual void DragStart();
     virtual void Dragging();
     virtual void DragEnd() { _grip.Release(); }
@@ -36,6 +38,7 @@ private:
     Ref<engine::Collider> _collider2D;
     Ref<engine::KinematicBody> _rb;
     Grip _grip;
+    Vec2 _pressedAt{0};  ///< Where the finger went down, in screen pixels.
 };
 
 }  // namespace game

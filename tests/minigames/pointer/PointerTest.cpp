@@ -66,9 +66,23 @@ TEST_F(PointerTest, OnlyTheTopmostIsDraggedButATapReachesWhatLiesBelow) {
     EXPECT_TRUE(Shows("Lamp"));
     MoveTo({0.2, 0});
     MoveTo({3.2, 1});
-    EXPECT_THAT(engine::FindObject("Top"), test::StandsAt(3, 1));
+    EXPECT_THAT(engine::FindObject("Top"), test::StandsAt(3.2, 1));  // Held where the finger pressed it.
     EXPECT_EQ(engine::FindObject("Top")->transform().position().z, 0);
     EXPECT_THAT(engine::FindObject("Bare"), test::StandsAt(0, 0));
+}
+
+TEST_F(PointerTest, AQuickDragTakesWhatThePressWasOnWhereverTheFingerIsWhenItCountsAsADrag) {
+    Make(R"({"children": [
+        {"name": "Pressed", "components": [{"type": "SpriteRenderer", "sprite": "blue.svg"}, {"type": "BoxCollider"},
+            {"type": "DragWithBox"}]},
+        {"name": "Crossed", "position": [3, 0], "components": [{"type": "SpriteRenderer", "sprite": "blue.svg"},
+            {"type": "BoxCollider"}, {"type": "DragWithBox"}]}]})");
+    Press({0, 0});
+    MoveTo({3, 0.2F});  // Over the other one already, in the frame in which the press becomes a drag.
+    EXPECT_THAT(engine::FindObject("Pressed"), test::StandsAt(3, 0.2F));
+    Release({3, 0.2F});
+    EXPECT_THAT(engine::FindObject("Pressed"), test::StandsAt(3, 0.2F));
+    EXPECT_THAT(engine::FindObject("Crossed"), test::StandsAt(3, 0));
 }
 
 TEST_F(PointerTest, VisitsAddUpToOneDetection) {

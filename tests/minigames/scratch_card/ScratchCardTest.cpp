@@ -92,7 +92,7 @@ TEST_F(ScratchCardTest, ABrushScrubsWhileItIsHeldAndItsEffectPlaysOnlyOverMud) {
     StartGame();
     const int rest = brush->object().GetComponent<engine::SpriteRenderer>()->sortingOrder;
     Press({0, -3});
-    MoveTo({0, -2.8F});  // The drag starts where the finger is then, still on the brush.
+    MoveTo({0, -2.8F});
     EXPECT_EQ(brush->object().GetComponent<engine::SpriteRenderer>()->sortingOrder, rest + 10);
     MoveTo({0, 0});
     EXPECT_GT(card->scratchedCount(), 0);
@@ -108,6 +108,15 @@ TEST_F(ScratchCardTest, ABrushScrubsWhileItIsHeldAndItsEffectPlaysOnlyOverMud) {
     const int cleared = card->scratchedCount();
     Drag({2, 2}, {-1, 0});  // A bare finger moves no mud.
     EXPECT_EQ(card->scratchedCount(), cleared);
+}
+
+TEST_F(ScratchCardTest, ABrushFlungOntoTheMudInOneFrameIsTakenAndScrubsThere) {
+    StartGame();
+    Press({0, -3});
+    MoveTo({0, 0});
+    EXPECT_THAT(brush.get(), test::StandsAt(0, 0));
+    EXPECT_GT(card->scratchedCount(), 0);
+    Release({0, 0});
 }
 
 TEST_F(ScratchCardTest, LeavingTheLevelMidScrubLetsGoOfTheMud) {
