@@ -1,3 +1,6 @@
+#include <optional>
+#include <string>
+
 #include <fmt/format.h>
 
 #include "engine/render/Camera.h"
@@ -80,23 +83,44 @@ TEST_F(GripTest, EveryDraggableStaysWhereAFingerCanTakeItAgain) {
 
 /// The same in the shipped game, on three screens, for the four draggables that players lost under the keys. Each is
 /// flung in one frame to every edge and corner of the screen, and then taken to a place where it clicks into nothing.
+/// A draggable that clicks into its own place on the way is placed, not lost, and the flings go on from a new start.
 class GripOnScreensTest : public test::GameTest {};
 
 TEST_F(GripOnScreensTest, WhereverAFlingLeavesADraggableAFingerTakesItAgain) {
-    const std::pair<int, std::string_view> draggables[] = {
-        {15, "Brush"}, {21, "Draggable_2"}, {25, "LV104_Drag_4"}, {33, "Bee"}};
-    for (const auto& [level, name] : draggables) {
-        Play(fmt::format("start {}\nwait 1.5", level));
+    struct Draggable {
+        int level;
+        std::string_view name;
+        std::optional<Vec2> home;
+    };
+    const Draggable draggables[] = {
+        {15, "Brush", {}}, {21, "Draggable_2", {}}, {25, "LV104_Drag_4", Vec2(0, 4.3F)}, {33, "Bee", {}}};
+    for (const auto& [level, name, home] : draggables) {
         for (const Vec2 screen : {Vec2(1080, 1920), Vec2(1080, 2400), Vec2(1536, 2048)}) {
-            phone.world().Resize(screen);
-            Play("wait 0.2");
+            const auto begin = [&] {
+                Play(fmt::format("start {}\nwait 1.5", level));
+                phone.world().Resize(screen);
+                Play("wait 0.2");
+            };
+            begin();
             const engine::Rect view = engine::Camera::Showing()->view();
             const engine::Rect edge{view.min + Vec2(0.1F), view.max - Vec2(0.1F)};
             for (const Vec2 to : {Vec2(0, edge.min.y), edge.min, Vec2(edge.max.x, edge.min.y), edge.max,
                                   Vec2(edge.min.x, edge.max.y), Vec2(0, edge.max.y)}) {
-                Play(fmt::format("drag @{0} {1},{2} 0.02\nwait 0.5\ndrag @{0} 3,-1.5 0.3\nwait 0.5", name, to.x, to.y));
-                EXPECT_THAT(engine::FindObject(name), StandsAt(3, -1.5F))
-                    << name << " on " << screen.x << "x" << screen.y << ", flung to " << to.x << "," << to.y;
+                const std::string where =
+                    fmt::format("{} on {}x{}, flung to {},{}", name, screen.x, screen.y, to.x, to.y);
+                // A drag that passes within reach of the draggable's own place clicks it in there: it was taken.
+                const auto placed = [&] {
+                    return home && engine::Distance2D(engine::FindObject(name)->transform().position(), *home) < 0.01F;
+                };
+                Play(fmt::format("drag @{} {},{} 0.02\nwait 0.5", name, to.x, to.y));
+                if (!placed()) {
+                    Play(fmt::format("drag @{} 3,-1.5 0.3\nwait 0.5", name));
+                }
+                if (placed()) {
+                    begin();
+                    continue;
+                }
+                EXPECT_THAT(engine::FindObject(name), StandsAt(3, -1.5F)) << where;
             }
         }
     }
