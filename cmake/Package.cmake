@@ -2,27 +2,15 @@
 # Its dependencies are the packages of the libraries the game links, found by dpkg-shlibdeps, and those that packages.txt
 # lists under [run]: what the game reads or loads by itself at run time.
 
-# packages_of(VARIABLE SET): the packages that packages.txt lists under [SET].
-function(packages_of variable wanted)
-  file(STRINGS ${PROJECT_SOURCE_DIR}/packages.txt lines)
-  set(set "")
-  set(packages)
-  foreach(line IN LISTS lines)
-    string(REGEX REPLACE "#.*" "" line "${line}")
-    string(STRIP "${line}" line)
-    if(line MATCHES "^\\[(.+)\\]$")
-      set(set ${CMAKE_MATCH_1})
-    elseif(line AND set STREQUAL wanted)
-      list(APPEND packages ${line})
-    endif()
-  endforeach()
-  if(NOT packages)
-    message(FATAL_ERROR "packages.txt lists no packages under [${wanted}]")
-  endif()
-  set(${variable} ${packages} PARENT_SCOPE)
-endfunction()
-
-packages_of(run_packages run)
+# The same reading of packages.txt as the scripts make; a change to it configures anew.
+execute_process(COMMAND bash -c "source cmake/setup.sh && packages_of run" WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+                OUTPUT_VARIABLE run_packages RESULT_VARIABLE failed ERROR_VARIABLE error)
+if(failed OR NOT run_packages)
+  message(FATAL_ERROR "The packages of [run] cannot be read from packages.txt: ${error}")
+endif()
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/packages.txt)
+string(STRIP "${run_packages}" run_packages)
+string(REPLACE "\n" ";" run_packages "${run_packages}")
 list(JOIN run_packages ", " CPACK_DEBIAN_PACKAGE_DEPENDS)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 
