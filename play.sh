@@ -7,7 +7,7 @@ root=$(dirname "$(realpath "$0")")
 (
     cd "$root"
     source cmake/setup.sh
-    install_packages
-    build_preset release
+    install_packages build run
+    build_game
 )
 exec "$root/build/release/bin/cluebloom" "$@"
