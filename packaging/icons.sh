@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
-# Makes the desktop's icons from the game's icon: icons.sh ICON.svg FOLDER SIZE...
+# Makes the desktop's icons from the game's icon and the kit of shapes that it draws from:
+# icons.sh ICON.svg KIT.svg FOLDER SIZE...
 # FOLDER gets scalable.svg, which stands alone, and SIZE.png for each size, square.
 set -euo pipefail
-source=$(realpath "$1") folder=$2
-shift 2
-kit=$(realpath "$(dirname "$0")/../content/_kit.svg")
+source=$(realpath "$1") kit=$(realpath "$2") folder=$3
+shift 3
 
 # The icon draws shapes from the shared kit, and rsvg-convert reads nothing above the picture's folder.
 stage=$(mktemp -d)

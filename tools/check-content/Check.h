@@ -21,7 +21,7 @@ struct FileCheck {
 /// The list is filled before `main` and only read afterwards.
 std::vector<FileCheck>& FileChecks();
 
-/// Runs `run` for every JSON file whose path from the content folder has that ending.
+/// Runs `run` for every file, JSON or picture, whose path from the content folder has that ending.
 bool ForFiles(std::string ending, void (*run)(engine::Assets& assets, const std::string& path));
 
 /// Runs `run` for every level that loads.

@@ -145,6 +145,16 @@ constexpr std::string_view NameOf(Enum member) {
     return "?";
 }
 
+/// The members' names, as a complaint lists them: "Left, Right".
+template <NamedEnum Enum>
+std::string EnumChoices() {
+    std::string choices;
+    for (const auto& [name, member] : EnumNames(Enum{})) {
+        choices.append(choices.empty() ? "" : ", ").append(name);
+    }
+    return choices;
+}
+
 template <NamedEnum Enum>
 constexpr std::optional<Enum> EnumNamed(std::string_view wanted) {
     for (const auto& [name, member] : EnumNames(Enum{})) {
@@ -180,11 +190,7 @@ struct Codec<Enum> {
     static void Read(const JsonNode& node, Enum& value) {
         const std::optional<Enum> member = EnumNamed<Enum>(node.AsText());
         if (!member) {
-            std::string choices;
-            for (const auto& choice : EnumNames(value)) {
-                choices.append(choices.empty() ? "" : ", ").append(choice.first);
-            }
-            node.Fail(fmt::format("\"{}\" is not one of {}", node.AsText(), choices));
+            node.Fail(fmt::format("\"{}\" is not one of {}", node.AsText(), EnumChoices<Enum>()));
         }
         value = *member;
     }
