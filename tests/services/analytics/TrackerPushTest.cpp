@@ -100,5 +100,33 @@ TEST_F(TrackerPushTest, ALevelLeftForAQuarterOfAnHourEndsAsExitGame) {
     EXPECT_EQ(ends[0].at("level"), 3);
 }
 
+TEST_F(TrackerPushTest, HalfAnHourAwayMidLevelStartsANewSessionThatTheGivenUpLevelBelongsTo) {
+    Play(R"(
+        start 4
+        wait 2
+        background 1860
+        wait 12
+    )");
+    const std::vector<Json> ends = Named("level_end");
+    ASSERT_EQ(ends.size(), 1U);
+    const std::vector<Json> starts = Named("session_start");
+    ASSERT_EQ(starts.size(), 2U);
+    const Json& newSession = starts[1];
+    EXPECT_EQ(newSession.at("session_number"), 2);
+    // The record of leaving closes the old session; the new one opens ahead of everything recorded on the return.
+    const std::vector<Json> leaving = Named("app_focus_end");
+    ASSERT_EQ(leaving.size(), 1U);
+    EXPECT_EQ(leaving[0].at("session_number"), 1);
+    EXPECT_LT(leaving[0].at("_ts"), newSession.at("_ts"));
+    const std::vector<Json> returning = Named("app_focus_start");
+    ASSERT_EQ(returning.size(), 2U);
+    for (const Json& record : {returning[1], ends[0]}) {
+        EXPECT_EQ(record.at("session_id"), newSession.at("session_id")) << record.at("event_name");
+        EXPECT_EQ(record.at("session_number"), 2) << record.at("event_name");
+        EXPECT_LE(newSession.at("_ts"), record.at("_ts")) << record.at("event_name");
+    }
+    EXPECT_EQ(ends[0].at("level_result"), "exitgame");
+}
+
 }  // namespace
 }  // namespace game
