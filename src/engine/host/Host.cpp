@@ -25,6 +25,9 @@ constexpr int SmallestSide = 64;
 /// A signal that another thread takes does not end the wait for events.
 constexpr int PausedWakeMilliseconds = 250;
 
+/// After the quit nothing is drawn; the world is only waiting for answers.
+constexpr auto LeavingFrame = 10ms;
+
 Vec2 SizeThatFitsDesktop() {
     constexpr Vec2 Largest(1080, 1920);
     constexpr float Share = 0.9F;  // Leaves room for the title bar.
@@ -135,7 +138,13 @@ void Host::Run(World& world) {
             timer.WaitForNextFrame(world.targetFrameRate);
         }
     }
+    // Gone at once for the player; what the game still sends on its way out has a few seconds in the background.
+    SDL_HideWindow(_window->handle.get());
     world.Quit();
+    while (world.leaving()) {
+        std::this_thread::sleep_for(LeavingFrame);
+        world.Step(timer.TakeSeconds());
+    }
 }
 
 void Host::OpenSound(World& world) {

@@ -1,4 +1,5 @@
 // A played level, as the event tracker's ingest server sees it.
+#include <SQLiteCpp/Database.h>
 #include <nlohmann/json.hpp>
 
 #include "support/GameTest.h"
@@ -98,6 +99,37 @@ TEST_F(TrackerPushTest, ALevelLeftForAQuarterOfAnHourEndsAsExitGame) {
     ASSERT_EQ(ends.size(), 1U);
     EXPECT_EQ(ends[0].at("level_result"), "exitgame");
     EXPECT_EQ(ends[0].at("level"), 3);
+}
+
+TEST_F(TrackerPushTest, QuittingMidLevelDeliversTheRunAndTheNextStartEndsTheLevelAsExitGame) {
+    Play(R"(
+        start 4
+        wait 2
+        quit
+    )");
+    // The run's last record reached the server before the app ended, and nothing of it waits for the next start.
+    std::vector<std::string> reasons;
+    for (const Json& record : Named("app_focus_end")) {
+        reasons.push_back(record.at("app_focus_end_reason"));
+    }
+    EXPECT_THAT(reasons, testing::ElementsAre("AppLostFocus"));
+    {
+        SQLite::Database events((phone.dataFolder() / "tallyvane_events.db").string(), SQLite::OPEN_READONLY);
+        EXPECT_EQ(events.execAndGet("SELECT COUNT(*) FROM tallyvane_events").getInt(), 0);
+    }
+    EXPECT_TRUE(Named("level_end").empty());
+
+    Play(R"(
+        wait 1200
+        launch
+        wait 12
+    )");
+    const std::vector<Json> ends = Named("level_end");
+    ASSERT_EQ(ends.size(), 1U);
+    EXPECT_EQ(ends[0].at("level_result"), "exitgame");
+    EXPECT_EQ(ends[0].at("level"), 3);
+    EXPECT_EQ(ends[0].at("session_number"), 2);
+    EXPECT_GE(ends[0].at("time_duration"), 1200 * 1000);
 }
 
 TEST_F(TrackerPushTest, HalfAnHourAwayMidLevelStartsANewSessionThatTheGivenUpLevelBelongsTo) {
