@@ -9,6 +9,7 @@
 #include "engine/base/Log.h"
 #include "engine/host/Video.h"
 #include "engine/host/WindowEvents.h"
+#include "engine/host/WindowLoss.h"
 #include "engine/render/Compositor.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/scene/World.h"
@@ -66,6 +67,7 @@ struct Host::Window {
           handle(video.OpenWindow(options.title.c_str(), size.x, size.y,
                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI)) {
         SDL_SetWindowMinimumSize(handle.get(), SmallestSide, SmallestSide);
+        loss.Watch(handle.get());
     }
 
     void ReadEvents(WindowEvents& events) {
@@ -84,6 +86,7 @@ struct Host::Window {
     Steady::time_point asked = Steady::now();
     Video video{Video::Driver::Desktop};
     glm::ivec2 size;  ///< In the desktop's points.
+    WindowLoss loss;
     SdlWindow handle;
     RenderDevice device{*handle, true};
 };
@@ -127,6 +130,10 @@ void Host::Run(World& world) {
             world.Step(timer.TakeSeconds());  // So that those who are told of the return see how long it has been.
         }
         _window->ReadEvents(events);
+        if (_window->loss.happened()) {
+            world.RequestQuit();  // Nothing can be drawn any more.
+            break;
+        }
         if (!world.paused()) {
             world.Resize(screenSize());
             world.Step(timer.TakeSeconds());
