@@ -43,6 +43,18 @@ protected:
         return found;
     }
 
+    /// The one level_end pushed, which the scripts below expect for the level at index 3, given up.
+    Json GivenUpLevel() {
+        const std::vector<Json> ends = Named("level_end");
+        EXPECT_EQ(ends.size(), 1U);
+        if (ends.empty()) {
+            return Json::object();
+        }
+        EXPECT_EQ(ends[0].at("level_result"), "exitgame");
+        EXPECT_EQ(ends[0].at("level"), 3);
+        return ends[0];
+    }
+
     test::TlsServer server;
 };
 
@@ -95,10 +107,7 @@ TEST_F(TrackerPushTest, ALevelLeftForAQuarterOfAnHourEndsAsExitGame) {
         background 960
         wait 12
     )");
-    const std::vector<Json> ends = Named("level_end");
-    ASSERT_EQ(ends.size(), 1U);
-    EXPECT_EQ(ends[0].at("level_result"), "exitgame");
-    EXPECT_EQ(ends[0].at("level"), 3);
+    GivenUpLevel();
 }
 
 TEST_F(TrackerPushTest, QuittingMidLevelDeliversTheRunAndTheNextStartEndsTheLevelAsExitGame) {
@@ -124,12 +133,9 @@ TEST_F(TrackerPushTest, QuittingMidLevelDeliversTheRunAndTheNextStartEndsTheLeve
         launch
         wait 12
     )");
-    const std::vector<Json> ends = Named("level_end");
-    ASSERT_EQ(ends.size(), 1U);
-    EXPECT_EQ(ends[0].at("level_result"), "exitgame");
-    EXPECT_EQ(ends[0].at("level"), 3);
-    EXPECT_EQ(ends[0].at("session_number"), 2);
-    EXPECT_GE(ends[0].at("time_duration"), 1200 * 1000);
+    const Json given = GivenUpLevel();
+    EXPECT_EQ(given.value("session_number", 0), 2);
+    EXPECT_GE(given.value("time_duration", 0), 1200 * 1000);
 }
 
 TEST_F(TrackerPushTest, HalfAnHourAwayMidLevelStartsANewSessionThatTheGivenUpLevelBelongsTo) {
@@ -139,8 +145,7 @@ TEST_F(TrackerPushTest, HalfAnHourAwayMidLevelStartsANewSessionThatTheGivenUpLev
         background 1860
         wait 12
     )");
-    const std::vector<Json> ends = Named("level_end");
-    ASSERT_EQ(ends.size(), 1U);
+    const Json given = GivenUpLevel();
     const std::vector<Json> starts = Named("session_start");
     ASSERT_EQ(starts.size(), 2U);
     const Json& newSession = starts[1];
@@ -152,12 +157,11 @@ TEST_F(TrackerPushTest, HalfAnHourAwayMidLevelStartsANewSessionThatTheGivenUpLev
     EXPECT_LT(leaving[0].at("_ts"), newSession.at("_ts"));
     const std::vector<Json> returning = Named("app_focus_start");
     ASSERT_EQ(returning.size(), 2U);
-    for (const Json& record : {returning[1], ends[0]}) {
+    for (const Json& record : {returning[1], given}) {
         EXPECT_EQ(record.at("session_id"), newSession.at("session_id")) << record.at("event_name");
         EXPECT_EQ(record.at("session_number"), 2) << record.at("event_name");
         EXPECT_LE(newSession.at("_ts"), record.at("_ts")) << record.at("event_name");
     }
-    EXPECT_EQ(ends[0].at("level_result"), "exitgame");
 }
 
 }  // namespace
