@@ -11,7 +11,7 @@ namespace {
 
 #if defined(SDL_VIDEO_DRIVER_X11)
 
-std::atomic<unsigned long> watchedWindow = 0;  // NOLINT(google-runtime-int): the display library's type.
+std::atomic<XID> watchedWindow = 0;
 std::atomic<bool> lost = false;
 XErrorHandler previous = nullptr;
 
