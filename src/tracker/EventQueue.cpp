@@ -68,6 +68,7 @@ bool EventQueue::TryOpenDbLocked() {
     try {
         _cachedConnection =
             std::make_unique<SQLite::Database>(_dbPath.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+        UseIncrementalVacuumLocked();
         const std::pair<const char*, const char*> pragmas[] = {{"PRAGMA journal_mode=WAL;", "journal_mode"},
                                                                {"PRAGMA synchronous=NORMAL;", "synchronous"},
                                                                {"PRAGMA busy_timeout=3000;", "busy_timeout"}};
@@ -80,8 +81,6 @@ bool EventQueue::TryOpenDbLocked() {
                 }
             }
         }
-        // Only a new file takes this. It lets the size cap hand freed pages back to the file system.
-        _cachedConnection->exec("PRAGMA auto_vacuum=INCREMENTAL;");
         // A priority read goes through the whole table; mapped, its pages are not copied.
         _cachedConnection->exec("PRAGMA mmap_size=268435456;");
         _cachedConnection->exec(CreateTable);
@@ -437,6 +436,25 @@ std::int64_t EventQueue::CountRowsLocked() {
         return count.executeStep() ? count.getColumn(0).getInt64() : -1;
     } catch (const std::exception&) {
         return -1;
+    }
+}
+
+void EventQueue::UseIncrementalVacuumLocked() {
+    // The mode lives in the file's header, which the journal mode writes: a new file must take it first. It lets the
+    // size cap hand freed pages back to the file system.
+    _cachedConnection->exec("PRAGMA auto_vacuum=INCREMENTAL;");
+    SQLite::Statement mode(*_cachedConnection, "PRAGMA auto_vacuum;");
+    if (!mode.executeStep() || mode.getColumn(0).getInt() == IncrementalVacuum) {
+        return;
+    }
+    mode.reset();
+    // A file from before rebuilds itself once in the new mode. The rebuild is one transaction: should it fail, as on a
+    // full disk, the file stays as it was, with every row, and the next open tries again.
+    try {
+        _cachedConnection->exec("VACUUM;");
+        Log::Info("[Tallyvane] Event database rebuilt to give back freed pages");
+    } catch (const std::exception& failure) {
+        Log::Warning("[Tallyvane] Could not rebuild the event database to give back freed pages: {}", failure.what());
     }
 }
 

@@ -38,6 +38,8 @@ public:
     static constexpr int RowsPerCapRound = 1000;
     static constexpr int CapRoundsPerCheck = 20;
     static constexpr std::size_t IdsPerDelete = 500;
+    /// What `PRAGMA auto_vacuum` answers for a file that gives back its freed pages when asked.
+    static constexpr int IncrementalVacuum = 2;
 
     /// The file goes into `folder`.
     EventQueue(std::filesystem::path folder, DropCounters& counters);
@@ -78,6 +80,7 @@ private:
     static bool LooksLikeCorruption(const std::string& message);
 
     bool TryOpenDbLocked();
+    void UseIncrementalVacuumLocked();
     void CloseConnectionLocked();
     bool TryRecoverDbLocked();
     void MarkUnavailableLocked();

@@ -127,6 +127,7 @@ void TallyvaneAutoTracker::Initialize() {
 }
 
 void TallyvaneAutoTracker::OnAppPause(bool paused) {
+    _heardPaused = paused;
     try {
         paused ? OnAppLostFocus() : OnAppGainedFocus();
     } catch (const std::exception& failure) {
@@ -135,10 +136,21 @@ void TallyvaneAutoTracker::OnAppPause(bool paused) {
 }
 
 void TallyvaneAutoTracker::OnAppFocus(bool focused) {
+    _heardUnfocused = !focused;
     try {
         focused ? OnAppGainedFocus() : OnAppLostFocus();
     } catch (const std::exception& failure) {
         Log::Error("OnApplicationFocus failed: {}", failure.what());
+    }
+}
+
+void TallyvaneAutoTracker::CatchUpWithTheReturn() {
+    const engine::World& world = engine::CurrentWorld();
+    if (_heardPaused && !world.paused()) {
+        OnAppPause(false);
+    }
+    if (_heardUnfocused && world.focused()) {
+        OnAppFocus(true);
     }
 }
 

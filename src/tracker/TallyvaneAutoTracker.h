@@ -49,6 +49,10 @@ public:
 
     [[nodiscard]] bool isAppInFocus() const { return _isAppInFocus; }
 
+    /// Handles the app's return now when the world is back in the foreground, or in focus, and this component has not
+    /// heard of it yet: whoever hears first may record on the return. Main thread only.
+    void CatchUpWithTheReturn();
+
 protected:
     void OnAppPause(bool paused) override;
     void OnAppFocus(bool focused) override;
@@ -68,6 +72,9 @@ private:
 
     std::atomic<bool> _isAppInFocus = true;
     std::atomic<bool> _isQuittingOrCrashed = false;
+    // What the engine last told this component; the world may have moved on before the others were told.
+    bool _heardPaused = false;
+    bool _heardUnfocused = false;
     bool _isExceptionLogTrackingEnabled = false;
     bool _handlersRegistered = false;
     std::unique_ptr<engine::Log::Listener> _logListener;

@@ -1,8 +1,10 @@
 #include "tracker/TallyvaneHost.h"
 
 #include "engine/base/Log.h"
+#include "engine/scene/World.h"
 #include "tracker/SessionUtil.h"
 #include "tracker/TallyvaneTracker.h"
+#include "tracker/TallyvaneTrackerInternal.h"
 
 namespace tracker {
 namespace {
@@ -89,7 +91,23 @@ void TallyvaneHost::OnAppPause(bool paused) {
 
 void TallyvaneHost::OnAppQuit() {
     SavePrefsAndFlush();
-    RunDelayed(static_cast<int>(DisposeGraceSeconds * 1000), [] { TallyvaneTracker::DisposeInternal(); });
+    Run(Leave(engine::ExitHold(*this)));
+}
+
+bool TallyvaneHost::IsNotFlushing() {
+    TallyvaneTracker::Tracker* tracker = TallyvaneTracker::Instance();
+    return tracker == nullptr || !tracker->flusher().IsFlushing();
+}
+
+// The world's exit waits for this, up to its patience; a push that gets no answer has its own time-out too.
+engine::Routine TallyvaneHost::Leave(engine::ExitHold /*hold*/) {
+    // A flush that was under way when the quit came took the quit's place; the second sends what was recorded
+    // meanwhile, and is over at once when nothing was.
+    co_await engine::Until(&TallyvaneHost::IsNotFlushing);
+    TallyvaneTracker::FlushNow();
+    co_await engine::Until(&TallyvaneHost::IsNotFlushing);
+    co_await engine::RealSeconds(DisposeGraceSeconds);
+    TallyvaneTracker::DisposeInternal();
 }
 
 }  // namespace tracker

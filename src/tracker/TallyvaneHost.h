@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/scene/Component.h"
+#include "engine/scene/World.h"
 
 namespace tracker {
 
@@ -31,6 +32,9 @@ protected:
 
 private:
     engine::Routine FlushLoop(FlushFunction flushFn);
+    /// Sees the last flush through, then closes the database after a grace period.
+    static engine::Routine Leave(engine::ExitHold hold);
+    static bool IsNotFlushing();
     static engine::Routine Delayed(int delayMs, std::function<void()> action);
 
     engine::RoutineHandle _flushLoop;

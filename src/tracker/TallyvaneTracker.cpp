@@ -369,6 +369,12 @@ void TallyvaneTracker::BufferBeforeInit(std::string_view eventName, const Value&
     Log::Warning("[Tallyvane] Record('{}') called before Init — buffered.", eventName);
 }
 
+void TallyvaneTracker::CatchUpWithTheReturn(State& state) {
+    if (state.autoTracker && std::this_thread::get_id() == state.mainThread) {
+        state.autoTracker->CatchUpWithTheReturn();
+    }
+}
+
 void TallyvaneTracker::Record(std::string_view eventName, const Value& eventParams) {
     if (eventName.empty()) {
         return;
@@ -379,6 +385,7 @@ void TallyvaneTracker::Record(std::string_view eventName, const Value& eventPara
             BufferBeforeInit(eventName, eventParams);
             return;
         }
+        CatchUpWithTheReturn(state);
         const Value parameters = WithTrackerKeys(eventParams);
         bool priority = false;
         {
@@ -426,6 +433,7 @@ void TallyvaneTracker::RecordWithTiming(std::string_view eventName, const Value&
             Record(eventName, eventParams);
             return;
         }
+        CatchUpWithTheReturn(state);
         bool priority = false;
         {
             const Guard guard(state.recordOpLock);

@@ -94,6 +94,10 @@ private:
     static void DrainPendingEvents();
     static void BufferBeforeInit(std::string_view eventName, const Value& eventParams);
     static Value WithTrackerKeys(const Value& eventParams);
+
+    /// The game may hear that the app came back before the tracker does, and record at once; the tracker's own
+    /// handling of the return (a new session after a long absence) must come first.
+    static void CatchUpWithTheReturn(State& state);
 };
 
 }  // namespace tracker

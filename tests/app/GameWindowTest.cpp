@@ -7,7 +7,9 @@
 #include <random>
 #include <thread>
 
+#include <SQLiteCpp/Database.h>
 #include <fmt/format.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <signal.h>
@@ -18,6 +20,7 @@
 #include "playtest/Phone.h"
 #include "support/Folders.h"
 #include "support/LogCapture.h"
+#include "support/TlsServer.h"
 #include "support/TouchReplay.h"
 #include "support/VirtualDisplay.h"
 #include "support/WindowedGame.h"
@@ -120,6 +123,54 @@ TEST_F(GameWindowTest, LevelOneIsWonWithTheMouse) {
     EXPECT_EQ(game.process().WaitFor(20s), 0) << Tail(game);
     EXPECT_EQ(Errors(game), std::vector<std::string>());
 }
+
+/// The ways out of a running game that a desktop has.
+enum class Door { DestroyedWindow, Terminate, Interrupt };
+
+class LeftGameTest : public GameWindowTest, public testing::WithParamInterface<Door> {};
+
+TEST_P(LeftGameTest, MidLevelHandsEveryRecordToTheServerAndKeepsTheLevelsEndForTheNextStart) {
+    const test::TlsServer server;
+    StandAt(data.path(), 3);
+    WindowedGame game(display, data.path(), LogFile("left"),
+                      {{"CLUEBLOOM_TRACKER_ENDPOINT", server.Url("/push?h=tenant")},
+                       {"CLUEBLOOM_TRACKER_KEY", "key"},
+                       {"CLUEBLOOM_CA_FILE", server.caFile().string()}});
+    ASSERT_TRUE(game.AwaitWindow(Clock::now() + 60s)) << Tail(game);
+    ASSERT_TRUE(game.AwaitLine("[TV] Record level_start", Clock::now() + 60s)) << Tail(game);
+    switch (GetParam()) {
+        case Door::DestroyedWindow: game.DestroyWindow(); break;
+        case Door::Terminate: game.process().Signal(SIGTERM); break;
+        case Door::Interrupt: game.process().Signal(SIGINT); break;
+    }
+    ASSERT_EQ(game.process().WaitFor(20s), 0) << Tail(game);
+    EXPECT_EQ(Errors(game), std::vector<std::string>());
+
+    std::vector<std::string> delivered;
+    for (const test::ServedRequest& request : server.requests()) {
+        for (std::size_t start = 0, end = 0; (end = request.body.find('\n', start)) != std::string::npos;
+             start = end + 1) {
+            const nlohmann::json record = nlohmann::json::parse(request.body.substr(start, end - start));
+            delivered.push_back(record.at("event_name").get<std::string>() + " " +
+                                record.value("app_focus_end_reason", std::string()));
+        }
+    }
+    EXPECT_THAT(delivered, testing::IsSupersetOf({"level_start ", "app_focus_end AppLostFocus"}));
+    {
+        SQLite::Database events((data.path() / "tallyvane_events.db").string(), SQLite::OPEN_READONLY);
+        EXPECT_EQ(events.execAndGet("SELECT COUNT(*) FROM tallyvane_events").getInt(), 0);
+    }
+    const test::LogCapture log;
+    EXPECT_EQ(engine::Preferences(data.path()).GetInt("pending_exitgame"), 1);
+}
+
+std::string DoorName(const testing::TestParamInfo<Door>& door) {
+    constexpr std::array<const char*, 3> Names{"DestroyedWindow", "Terminate", "Interrupt"};
+    return Names.at(static_cast<std::size_t>(door.param));
+}
+
+INSTANTIATE_TEST_SUITE_P(Doors, LeftGameTest, testing::Values(Door::DestroyedWindow, Door::Terminate, Door::Interrupt),
+                         DoorName);
 
 struct Chain {
     std::uint32_t seed;

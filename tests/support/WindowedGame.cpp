@@ -49,13 +49,26 @@ std::vector<std::string> GameCommand(const fs::path& dataFolder) {
             "--verbose"};
 }
 
+std::map<std::string, std::string> Over(std::map<std::string, std::string> base,
+                                        const std::map<std::string, std::string>& laid) {
+    for (const auto& [name, value] : laid) {
+        base[name] = value;
+    }
+    return base;
+}
+
 }  // namespace
 
-WindowedGame::WindowedGame(const VirtualDisplay& display, const fs::path& dataFolder, const fs::path& log)
+WindowedGame::WindowedGame(const VirtualDisplay& display, const fs::path& dataFolder, const fs::path& log,
+                           const std::map<std::string, std::string>& environment)
     : _display(display.name()),
       _log(log),
       _launched(Clock::now()),
-      _process(GameCommand(dataFolder), {.output = log, .environment = OnDisplay(_display)}) {}
+      _process(GameCommand(dataFolder), {.output = log, .environment = Over(OnDisplay(_display), environment)}) {}
+
+void WindowedGame::DestroyWindow() {
+    ChildProcess::Run({"xdotool", "windowclose", _window.value()}, {.environment = OnDisplay(_display)});
+}
 
 bool WindowedGame::AwaitWindow(Clock::time_point deadline) {
     const fs::path found = fs::path(_log).replace_extension(".window");

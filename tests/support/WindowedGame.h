@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,8 +23,9 @@ public:
     /// Window pixels; the touches that the script player writes down are in a window of this size.
     static constexpr std::string_view Size = "540x960";
 
+    /// `environment` is laid over the display's, for settings that the game reads from it.
     WindowedGame(const VirtualDisplay& display, const std::filesystem::path& dataFolder,
-                 const std::filesystem::path& log);
+                 const std::filesystem::path& log, const std::map<std::string, std::string>& environment = {});
 
     [[nodiscard]] Clock::time_point launched() const { return _launched; }
     ChildProcess& process() { return _process; }
@@ -38,6 +40,9 @@ public:
     void Press(int x, int y) { Mouse(x, y, "mousedown"); }
     void Move(int x, int y) { Mouse(x, y, {}); }
     void Release(int x, int y) { Mouse(x, y, "mouseup"); }
+
+    /// Destroys the window from outside, as a desktop whose window manager gives up on it would.
+    void DestroyWindow();
 
     /// Waits until the log shows the game state change from `from` to `to`, after the changes that earlier calls
     /// found. Whether it did by `deadline`, and before the game ended.

@@ -195,6 +195,48 @@ TEST_F(EventQueueTest, TheSizeCapBringsTheFilesBackNearTheLimitOnce) {
     EXPECT_EQ(StoredNames().size(), kept + 2 * EventQueue::CAP_CHECK_EVERY_N_INSERTS);
 }
 
+TEST_F(EventQueueTest, TheFileGivesBackFreedPagesWhetherNewOrLeftByAnOlderVersion) {
+    const auto vacuumMode = [this] {
+        SQLite::Database database(DatabaseFile().string(), SQLite::OPEN_READONLY);
+        return database.execAndGet("PRAGMA auto_vacuum;").getInt();
+    };
+    Start();
+    EXPECT_EQ(vacuumMode(), EventQueue::IncrementalVacuum);
+
+    // The same file as an older version left it: without the mode, and with rows that wait for delivery.
+    Restart();
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        std::filesystem::remove(DatabaseFile().string() + suffix);
+    }
+    {
+        SQLite::Database old(DatabaseFile().string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+        old.exec("PRAGMA journal_mode=WAL;");
+        old.exec(
+            "CREATE TABLE tallyvane_events (id INTEGER PRIMARY KEY AUTOINCREMENT, ts_millis INTEGER, event_name TEXT, "
+            "payload_json TEXT)");
+        for (int i = 0; i < 3; ++i) {
+            old.exec(
+                fmt::format("INSERT INTO tallyvane_events (ts_millis, event_name, payload_json) VALUES (5, "
+                            "'waiting{}', '{{}}')",
+                            i));
+        }
+    }
+    ASSERT_EQ(vacuumMode(), 0);
+    server.SetHandler([](const test::ServedRequest&) { return test::ServerAnswer{.status = 503}; });
+    Start();
+    EXPECT_EQ(vacuumMode(), EventQueue::IncrementalVacuum);
+    const std::vector<std::string> names = StoredNames();
+    EXPECT_THAT(std::vector(names.begin(), names.begin() + 3),
+                testing::ElementsAre("waiting0", "waiting1", "waiting2"));
+    EXPECT_EQ(log.Count("[Tallyvane] Event database rebuilt"), 1);
+
+    // Converted once: the next open finds the mode in place.
+    TallyvaneTracker::Instance()->Dispose();
+    TallyvaneTracker::Record("tap");
+    EXPECT_EQ(StoredNames().back(), "tap");
+    EXPECT_EQ(log.Count("[Tallyvane] Event database rebuilt"), 1);
+}
+
 TEST_F(EventQueueTest, DeliveredRowsAreDeletedFiveHundredIdsAStatement) {
     Start();
     Flush();

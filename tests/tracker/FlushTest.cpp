@@ -1,3 +1,4 @@
+#include "engine/net/HttpClient.h"
 #include "tracker/EventFlush.h"
 #include "tracker/TrackerTest.h"
 
@@ -203,6 +204,42 @@ TEST_F(FlushTest, TheLoopFlushesEveryTenSecondsAndPausingFlushesAtOnce) {
     EXPECT_EQ(std::ranges::count(names, "tap"), 2);
     EXPECT_THAT(std::vector(names.end() - 2, names.end()), testing::ElementsAre("app_focus_end", "app_focus_start"));
     EXPECT_TRUE(StoredNames().empty());
+}
+
+TEST_F(FlushTest, AQuitSeesItsPushThroughThenClosesTheDatabaseWithinABound) {
+    struct Case {
+        bool answered;
+        double leavingSeconds;  ///< From the quit until the world has ended.
+        std::vector<std::string> left;
+    };
+    const Case cases[] = {{true, 0.25, {}}, {false, engine::World::ExitPatienceSeconds, {"tap", "app_focus_end"}}};
+    for (const Case& leaving : cases) {
+        Restart();
+        server.Trust();
+        engine::PerWorld<engine::HttpClient>().patienceSeconds = 1;
+        server.SetHandler([](const ServedRequest&) { return ServerAnswer{}; });
+        Start();
+        Flush();
+        server.TakeRequests();
+        TallyvaneTracker::Record("tap");
+        if (!leaving.answered) {
+            server.SetHandler([](const ServedRequest&) { return ServerAnswer{.fault = ServerAnswer::Fault::Silence}; });
+        }
+        world->Quit();
+        double waited = 0;
+        for (; world->leaving() && waited < 10; waited += Frame) {
+            if (waited >= 0.2 && waited < leaving.leavingSeconds - 2 * Frame) {
+                EXPECT_TRUE(TallyvaneTracker::Instance()->queue().dbAvailable()) << waited;
+            }
+            Step();
+        }
+        EXPECT_NEAR(waited, leaving.leavingSeconds, 3 * Frame);
+        EXPECT_EQ(StoredNames(), leaving.left);
+        if (leaving.answered) {
+            EXPECT_THAT(DeliveredNames(), testing::ElementsAre("tap", "app_focus_end"));
+            EXPECT_FALSE(TallyvaneTracker::Instance()->queue().dbAvailable());
+        }
+    }
 }
 
 }  // namespace

@@ -40,6 +40,9 @@ void Phone::Launch() {
 
 void Phone::Quit() {
     world().Quit();
+    while (world().leaving()) {
+        world().Step(FrameSeconds);
+    }
     Kill();
 }
 

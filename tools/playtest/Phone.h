@@ -34,6 +34,7 @@ public:
     TouchLog* touchLog = nullptr;
 
     void Launch();
+    /// Leaves in order, as the player would: the app goes to the background, quits and sees its last work through.
     void Quit();
     void Kill();
     [[nodiscard]] bool IsRunning() const { return _app.has_value(); }

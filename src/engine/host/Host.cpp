@@ -9,6 +9,7 @@
 #include "engine/base/Log.h"
 #include "engine/host/Video.h"
 #include "engine/host/WindowEvents.h"
+#include "engine/host/WindowLoss.h"
 #include "engine/render/Compositor.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/scene/World.h"
@@ -24,6 +25,9 @@ constexpr int SmallestSide = 64;
 
 /// A signal that another thread takes does not end the wait for events.
 constexpr int PausedWakeMilliseconds = 250;
+
+/// After the quit nothing is drawn; the world is only waiting for answers.
+constexpr auto LeavingFrame = 10ms;
 
 Vec2 SizeThatFitsDesktop() {
     constexpr Vec2 Largest(1080, 1920);
@@ -63,6 +67,7 @@ struct Host::Window {
           handle(video.OpenWindow(options.title.c_str(), size.x, size.y,
                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI)) {
         SDL_SetWindowMinimumSize(handle.get(), SmallestSide, SmallestSide);
+        loss.Watch(handle.get());
     }
 
     void ReadEvents(WindowEvents& events) {
@@ -81,6 +86,7 @@ struct Host::Window {
     Steady::time_point asked = Steady::now();
     Video video{Video::Driver::Desktop};
     glm::ivec2 size;  ///< In the desktop's points.
+    WindowLoss loss;
     SdlWindow handle;
     RenderDevice device{*handle, true};
 };
@@ -124,6 +130,10 @@ void Host::Run(World& world) {
             world.Step(timer.TakeSeconds());  // So that those who are told of the return see how long it has been.
         }
         _window->ReadEvents(events);
+        if (_window->loss.happened()) {
+            world.RequestQuit();  // Nothing can be drawn any more.
+            break;
+        }
         if (!world.paused()) {
             world.Resize(screenSize());
             world.Step(timer.TakeSeconds());
@@ -135,7 +145,13 @@ void Host::Run(World& world) {
             timer.WaitForNextFrame(world.targetFrameRate);
         }
     }
+    // Gone at once for the player; what the game still sends on its way out has a few seconds in the background.
+    SDL_HideWindow(_window->handle.get());
     world.Quit();
+    while (world.leaving()) {
+        std::this_thread::sleep_for(LeavingFrame);
+        world.Step(timer.TakeSeconds());
+    }
 }
 
 void Host::OpenSound(World& world) {

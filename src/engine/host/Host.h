@@ -39,7 +39,8 @@ public:
     /// window opened, must have gone to an upload queue as the world's backlog; the device takes them from there.
     void Attach(World& world);
 
-    /// Shows the window and plays until the world, the player or a signal asks to leave; then quits the world.
+    /// Shows the window and plays until the world, the player or a signal asks to leave, or until the window is
+    /// destroyed from outside; then hides the window and quits the world, stepping it until its exit is let go.
     void Run(World& world);
 
 private:

@@ -68,7 +68,7 @@ HttpCall HttpClient::Send(HttpRequest request) {
 }
 
 void HttpClient::Run(Phase phase) {
-    if (phase == Phase::Background && !_jobs.empty()) {
+    if ((phase == Phase::Background || phase == Phase::Leaving) && !_jobs.empty()) {
         Finish(IsSimulated() ? patienceSeconds + 1 : 0);
     }
 }

@@ -1,5 +1,7 @@
 #include "engine/routine/RoutineScheduler.h"
 
+#include <algorithm>
+
 #include "engine/base/Log.h"
 
 namespace engine {
@@ -28,10 +30,20 @@ void RoutineScheduler::StopAll() {
 }
 
 void RoutineScheduler::Run(Wait::Kind pass) {
+    RunWhere(pass, [](const RoutineTask&) { return true; });
+}
+
+void RoutineScheduler::Run(Wait::Kind pass, const std::vector<const void*>& owners) {
+    RunWhere(pass,
+             [&owners](const RoutineTask& task) { return std::ranges::find(owners, task.owner()) != owners.end(); });
+}
+
+template <class Chosen>
+void RoutineScheduler::RunWhere(Wait::Kind pass, Chosen chosen) {
     for (std::size_t i = 0, count = _tasks.size(); i < count; ++i) {
         RoutineTask& task = *_tasks[i];
         try {
-            if (task.IsDue(pass)) {
+            if (chosen(task) && task.IsDue(pass)) {
                 task.Resume();
             }
         } catch (const std::exception& fault) {

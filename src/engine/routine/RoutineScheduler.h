@@ -20,7 +20,13 @@ public:
     /// Resumes those that are due in a pass of this kind; see `RoutineTask::IsDue`.
     void Run(Wait::Kind pass);
 
+    /// The same for the routines of these owners alone.
+    void Run(Wait::Kind pass, const std::vector<const void*>& owners);
+
 private:
+    template <class Chosen>
+    void RunWhere(Wait::Kind pass, Chosen chosen);
+
     const Clock& _clock;
     std::vector<std::unique_ptr<RoutineTask>> _tasks;
 };

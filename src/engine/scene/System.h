@@ -2,8 +2,9 @@
 
 namespace engine {
 
-/// The turns within a frame at which systems run. Components take theirs between them; see `World::Step`.
-enum class Phase { Input, Background, FixedStep, Ui, Pointer, TimedCalls, Tweens, Layout, EndOfFrame };
+/// The turns within a frame at which systems run. Components take theirs between them; see `World::Step`. `Leaving`
+/// is the one turn of a frame after the quit, for what the exit waits on; see `World::Quit`.
+enum class Phase { Input, Background, FixedStep, Ui, Pointer, TimedCalls, Tweens, Layout, EndOfFrame, Leaving };
 
 /// Per-world state that also takes turns in the frame. Derive from it, and the world runs it from its first use on.
 class System {

@@ -55,6 +55,10 @@ World::~World() {
 
 void World::Step(double seconds) {
     _clock.PassRealTime(seconds);
+    if (leaving()) {
+        StepLeaving();
+        return;
+    }
     if (_paused || _hasQuit) {
         return;
     }
@@ -111,11 +115,49 @@ void World::SetFocused(bool focused) {
 }
 
 void World::Quit() {
-    if (!std::exchange(_hasQuit, true)) {
-        _hierarchy->NotifyActive([](Component& component) { component.OnAppQuit(); });
-        _hierarchy->DestroyAll();
-        NotifySystems([](System& system) { system.OnAppQuit(); });
+    if (_hasQuit || leaving()) {
+        return;
     }
+    SetFocused(false);
+    SetPaused(true);
+    _leavingSince = _clock.realTime();
+    _hierarchy->NotifyActive([](Component& component) { component.OnAppQuit(); });
+    if (_exitHolders.empty()) {
+        EndQuit();
+    }
+}
+
+void World::HoldExit(const Component& owner) {
+    if (std::ranges::find(_exitHolders, &owner) == _exitHolders.end()) {
+        _exitHolders.push_back(&owner);
+    }
+}
+
+void World::ReleaseExit(const Component& owner) { std::erase(_exitHolders, &owner); }
+
+ExitHold::ExitHold(const Component& owner) : _owner(&owner) { CurrentWorld().HoldExit(owner); }
+
+ExitHold::~ExitHold() {
+    if (_owner != nullptr) {
+        CurrentWorld().ReleaseExit(*_owner);
+    }
+}
+
+void World::StepLeaving() {
+    _clock.BeginFrame(0);  // Game time stands still; a frame has passed for the routines.
+    RunSystems(Phase::Leaving);
+    _routines->Run(Wait::Kind::GameTime, _exitHolders);
+    if (_exitHolders.empty() || HasReached(_clock.realTime() - *_leavingSince, ExitPatienceSeconds)) {
+        EndQuit();
+    }
+}
+
+void World::EndQuit() {
+    _leavingSince.reset();
+    _exitHolders.clear();
+    _hasQuit = true;
+    _hierarchy->DestroyAll();
+    NotifySystems([](System& system) { system.OnAppQuit(); });
 }
 
 void World::Resize(Vec2 screenSize) {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "engine/base/Clock.h"
@@ -17,6 +18,7 @@
 namespace engine {
 
 class Assets;
+class Component;
 class Hierarchy;
 class MainThreadQueue;
 class RoutineScheduler;
@@ -50,8 +52,20 @@ public:
     void SetPaused(bool paused);
     void SetFocused(bool focused);
 
-    /// Leaves in order: components are told, objects destroyed, systems told.
+    /// Leaves in order, as a phone's app does: it loses focus, goes to the background and then is told that it quits.
+    /// Components that hold the exit open get leaving frames from `Step` until they let go, or for at most
+    /// `ExitPatienceSeconds` of real time; then, or at once when none holds it, the objects are destroyed and the
+    /// systems told.
     void Quit();
+
+    /// Work that must end before the process does, such as a last upload, holds the exit open. In a leaving frame only
+    /// real time passes: the systems have their leaving phase and only the holders' routines run.
+    void HoldExit(const Component& owner);
+    void ReleaseExit(const Component& owner);
+    static constexpr double ExitPatienceSeconds = 4;
+
+    /// Quit has begun and its leaving frames are not over.
+    [[nodiscard]] bool leaving() const { return _leavingSince.has_value(); }
 
     /// Asks the host to leave after this frame.
     void RequestQuit() { _quitRequested = true; }
@@ -130,6 +144,8 @@ private:
 
     void Fill(std::size_t slot, void* address, System* system, std::shared_ptr<void> value);
     void RunSystems(Phase phase);
+    void StepLeaving();
+    void EndQuit();
     template <class Notify>
     void NotifySystems(Notify notify);
 
@@ -143,6 +159,8 @@ private:
     std::vector<void*> _slots;
     std::vector<Owned> _owned;  ///< In the order of making.
     std::vector<System*> _systems;
+    std::vector<const void*> _exitHolders;
+    std::optional<double> _leavingSince;  ///< Real time when the quit began, while it waits for its holders.
     float _reservedBottom = 0;
     bool _paused = false;
     bool _focused = true;
@@ -151,6 +169,20 @@ private:
 };
 
 World& CurrentWorld();
+
+/// Holds the current world's exit open for as long as it lives; see `World::Quit`.
+class ExitHold {
+public:
+    explicit ExitHold(const Component& owner);
+    ~ExitHold();
+    ExitHold(ExitHold&& other) noexcept : _owner(std::exchange(other._owner, nullptr)) {}
+    ExitHold& operator=(ExitHold&&) = delete;
+    ExitHold(const ExitHold&) = delete;
+    ExitHold& operator=(const ExitHold&) = delete;
+
+private:
+    const Component* _owner;
+};
 
 /// What would otherwise be a static variable or a global service: the current world's one `T`.
 template <class T>

@@ -46,6 +46,22 @@ private:
     void OnDisabled() override { Note("disabled"); }
     void OnDestroyed() override { Note("destroyed"); }
     void OnAppFocus(bool focused) override { Note(focused ? "focused" : "unfocused"); }
+    void OnAppPause(bool paused) override { Note(paused ? "paused" : "resumed"); }
+    void OnAppQuit() override { Note("quit"); }
+};
+
+/// Holds the exit open when the app quits, for `seconds` of real time.
+class Leaver : public Component {
+public:
+    double seconds = 1;
+
+private:
+    void OnAppQuit() override { StartRoutine(Leave(ExitHold(*this), seconds)); }
+
+    static Routine Leave(ExitHold /*hold*/, double seconds) {
+        co_await RealSeconds(seconds);
+        PerWorld<Trace>().lines.emplace_back("left");
+    }
 };
 
 const auto registered = ComponentType<Probe>("Probe").Method("Note", &Probe::Note);
@@ -304,6 +320,39 @@ TEST_F(SceneTest, FocusIsToldOnlyWhenItChangesAndCanBeReadAtAnyTime) {
     EXPECT_FALSE(world->focused());
     world->SetFocused(true);
     EXPECT_THAT(TakeTrace(), ElementsAre("A unfocused", "A focused"));
+}
+
+TEST_F(SceneTest, AQuitPassesThroughTheBackgroundAndWaitsOnlyForWhatHoldsTheExit) {
+    struct Case {
+        double holdSeconds;
+        double leavingSeconds;
+    };
+    for (const Case leaving : {Case{1, 1}, Case{1000, World::ExitPatienceSeconds}}) {
+        Restart();
+        Probe& probe = CreateObject("A").AddComponent<Probe>();
+        CreateObject("L").AddComponent<Leaver>().seconds = leaving.holdSeconds;
+        Step();
+        probe.StartRoutine([](Probe* waiting) -> Routine {
+            co_await RealSeconds(0.1);
+            waiting->Note("late");
+        }(&probe));
+        TakeTrace();
+        world->Quit();
+        EXPECT_THAT(TakeTrace(), ElementsAre("A unfocused", "A paused", "A quit"));
+        double waited = 0;
+        for (; world->leaving() && waited < 2 * World::ExitPatienceSeconds; waited += Frame) {
+            Step();
+        }
+        EXPECT_NEAR(waited, leaving.leavingSeconds, 2 * Frame);
+        // Only the holder moved while the world was leaving; a holder that never lets go is cut off.
+        const std::vector<std::string> trace = TakeTrace();
+        EXPECT_EQ(std::ranges::count(trace, "left"), leaving.holdSeconds < leaving.leavingSeconds + 1 ? 1 : 0);
+        EXPECT_EQ(std::ranges::count(trace, "A late"), 0);
+        EXPECT_EQ(std::ranges::count(trace, "A destroyed"), 1);
+        world->Quit();
+        Step();
+        EXPECT_THAT(TakeTrace(), IsEmpty());
+    }
 }
 
 }  // namespace

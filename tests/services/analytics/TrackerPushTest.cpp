@@ -1,4 +1,5 @@
 // A played level, as the event tracker's ingest server sees it.
+#include <SQLiteCpp/Database.h>
 #include <nlohmann/json.hpp>
 
 #include "support/GameTest.h"
@@ -40,6 +41,18 @@ protected:
             }
         }
         return found;
+    }
+
+    /// The one level_end pushed, which the scripts below expect for the level at index 3, given up.
+    Json GivenUpLevel() {
+        const std::vector<Json> ends = Named("level_end");
+        EXPECT_EQ(ends.size(), 1U);
+        if (ends.empty()) {
+            return Json::object();
+        }
+        EXPECT_EQ(ends[0].at("level_result"), "exitgame");
+        EXPECT_EQ(ends[0].at("level"), 3);
+        return ends[0];
     }
 
     test::TlsServer server;
@@ -94,10 +107,61 @@ TEST_F(TrackerPushTest, ALevelLeftForAQuarterOfAnHourEndsAsExitGame) {
         background 960
         wait 12
     )");
-    const std::vector<Json> ends = Named("level_end");
-    ASSERT_EQ(ends.size(), 1U);
-    EXPECT_EQ(ends[0].at("level_result"), "exitgame");
-    EXPECT_EQ(ends[0].at("level"), 3);
+    GivenUpLevel();
+}
+
+TEST_F(TrackerPushTest, QuittingMidLevelDeliversTheRunAndTheNextStartEndsTheLevelAsExitGame) {
+    Play(R"(
+        start 4
+        wait 2
+        quit
+    )");
+    // The run's last record reached the server before the app ended, and nothing of it waits for the next start.
+    std::vector<std::string> reasons;
+    for (const Json& record : Named("app_focus_end")) {
+        reasons.push_back(record.at("app_focus_end_reason"));
+    }
+    EXPECT_THAT(reasons, testing::ElementsAre("AppLostFocus"));
+    {
+        SQLite::Database events((phone.dataFolder() / "tallyvane_events.db").string(), SQLite::OPEN_READONLY);
+        EXPECT_EQ(events.execAndGet("SELECT COUNT(*) FROM tallyvane_events").getInt(), 0);
+    }
+    EXPECT_TRUE(Named("level_end").empty());
+
+    Play(R"(
+        wait 1200
+        launch
+        wait 12
+    )");
+    const Json given = GivenUpLevel();
+    EXPECT_EQ(given.value("session_number", 0), 2);
+    EXPECT_GE(given.value("time_duration", 0), 1200 * 1000);
+}
+
+TEST_F(TrackerPushTest, HalfAnHourAwayMidLevelStartsANewSessionThatTheGivenUpLevelBelongsTo) {
+    Play(R"(
+        start 4
+        wait 2
+        background 1860
+        wait 12
+    )");
+    const Json given = GivenUpLevel();
+    const std::vector<Json> starts = Named("session_start");
+    ASSERT_EQ(starts.size(), 2U);
+    const Json& newSession = starts[1];
+    EXPECT_EQ(newSession.at("session_number"), 2);
+    // The record of leaving closes the old session; the new one opens ahead of everything recorded on the return.
+    const std::vector<Json> leaving = Named("app_focus_end");
+    ASSERT_EQ(leaving.size(), 1U);
+    EXPECT_EQ(leaving[0].at("session_number"), 1);
+    EXPECT_LT(leaving[0].at("_ts"), newSession.at("_ts"));
+    const std::vector<Json> returning = Named("app_focus_start");
+    ASSERT_EQ(returning.size(), 2U);
+    for (const Json& record : {returning[1], given}) {
+        EXPECT_EQ(record.at("session_id"), newSession.at("session_id")) << record.at("event_name");
+        EXPECT_EQ(record.at("session_number"), 2) << record.at("event_name");
+        EXPECT_LE(newSession.at("_ts"), record.at("_ts")) << record.at("event_name");
+    }
 }
 
 }  // namespace
