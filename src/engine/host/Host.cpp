@@ -74,7 +74,30 @@ struct Host::Window {
             if (event.type == SDL_RENDER_DEVICE_RESET) {
                 device.textures().Clear();
             }
+            if (MustDrawWhole(event)) {
+                device.ForgetPicture();
+            }
             events.Handle(event);
+        }
+    }
+
+    /// What the window shows may be gone, or be shown otherwise.
+    static bool MustDrawWhole(const SDL_Event& event) {
+        if (event.type == SDL_RENDER_DEVICE_RESET || event.type == SDL_RENDER_TARGETS_RESET) {
+            return true;
+        }
+        if (event.type != SDL_WINDOWEVENT) {
+            return false;
+        }
+        switch (event.window.event) {
+            case SDL_WINDOWEVENT_SHOWN:
+            case SDL_WINDOWEVENT_EXPOSED:
+            case SDL_WINDOWEVENT_RESIZED:
+            case SDL_WINDOWEVENT_SIZE_CHANGED:
+            case SDL_WINDOWEVENT_MAXIMIZED:
+            case SDL_WINDOWEVENT_RESTORED:
+            case SDL_WINDOWEVENT_DISPLAY_CHANGED: return true;
+            default: return false;
         }
     }
 
@@ -147,7 +170,10 @@ void Host::OpenSound(World& world) {
 void Host::Draw(World& world) {
     RenderDevice& device = _window->device;
     device.textures().UploadFor(UploadTimePerFrame);
-    device.Draw(world.Get<Compositor>().Compose());
+    // A frame that shows what the last one showed is neither drawn nor presented.
+    if (!device.DrawChanges(world.Get<Compositor>().Compose())) {
+        return;
+    }
     device.Present();
     if (!std::exchange(_shownFirstFrame, true)) {
         Log::Info("First frame shown, {} ms after the window was asked for",
