@@ -60,7 +60,20 @@ void Redraw(benchmark::State& state, int folder, int waitFrames, bool onlyChange
     };
     drawChanges();
 
+    const auto shareChanged = [&] {
+        const engine::ChangedAreas& changes = device.changes();
+        if (changes.whole()) {
+            return 1.0;
+        }
+        double pixels = 0;
+        for (const engine::PixelRect& area : changes.areas()) {
+            pixels += static_cast<double>(area.width) * area.height;
+        }
+        return pixels / (ShippedGame::ScreenWidth * ShippedGame::ScreenHeight);
+    };
+
     Steady::duration whole{};
+    double changedShare = 0;
     std::int64_t drawn = 0;
     std::int64_t stepped = 0;
     for (auto _ : state) {
@@ -75,12 +88,14 @@ void Redraw(benchmark::State& state, int folder, int waitFrames, bool onlyChange
             }
         }
         drawn += changed ? 1 : 0;
+        changedShare += changed ? shareChanged() : 0;
         whole += Timed(drawWhole);
         state.SetIterationTime(std::chrono::duration<double>(changes).count());
     }
     const auto iterations = static_cast<double>(state.iterations());
     state.counters["whole_ms"] = Milliseconds(whole) / iterations;
     state.counters["drawn"] = static_cast<double>(drawn) / iterations;
+    state.counters["share_drawn"] = drawn > 0 ? changedShare / static_cast<double>(drawn) : 0;
     state.counters["frames_stepped"] = static_cast<double>(stepped);
 }
 

@@ -48,6 +48,22 @@ void CutBetween(const std::array<SDL_Vertex, 3>& triangle, float low, float high
     }
 }
 
+/// Whether the box around the vertices meets the area, both in the device's pixels.
+bool Meets(std::span<const SDL_Vertex> vertices, const SDL_Rect& area) {
+    if (vertices.empty()) {
+        return false;
+    }
+    SDL_FPoint low = vertices.front().position;
+    SDL_FPoint high = low;
+    for (const SDL_Vertex& vertex : vertices) {
+        low = {std::min(low.x, vertex.position.x), std::min(low.y, vertex.position.y)};
+        high = {std::max(high.x, vertex.position.x), std::max(high.y, vertex.position.y)};
+    }
+    // A pixel's centre lies half a pixel in; a whole pixel of slack leaves rounding no say.
+    return low.x <= static_cast<float>(area.x + area.w) + 1 && high.x >= static_cast<float>(area.x) - 1 &&
+           low.y <= static_cast<float>(area.y + area.h) + 1 && high.y >= static_cast<float>(area.y) - 1;
+}
+
 /// In the device's pixels, whose rows count from the top.
 SDL_Rect ClipArea(const Rect& clip, const Rect& screen) {
     const int left = RoundToInt(clip.min.x);
@@ -150,12 +166,16 @@ void RenderDevice::DropPicture() {
 }
 
 void RenderDevice::ShowPicture(const DrawList& list) {
-    const Pixel background = Pixel::From(list.background());
     SDL_RenderSetViewport(_renderer.get(), nullptr);
     SDL_RenderSetClipRect(_renderer.get(), nullptr);
-    SDL_SetRenderDrawColor(_renderer.get(), background.r, background.g, background.b, SDL_ALPHA_OPAQUE);
-    SDL_RenderClear(_renderer.get());
-    const glm::ivec2 corner = (glm::ivec2(size()) - _pictureSize) / 2;
+    const glm::ivec2 window = size();
+    if (window != _pictureSize) {
+        // The bars beside the picture.
+        const Pixel background = Pixel::From(list.background());
+        SDL_SetRenderDrawColor(_renderer.get(), background.r, background.g, background.b, SDL_ALPHA_OPAQUE);
+        SDL_RenderClear(_renderer.get());
+    }
+    const glm::ivec2 corner = (window - _pictureSize) / 2;
     const SDL_Rect place{corner.x, corner.y, _pictureSize.x, _pictureSize.y};
     SDL_RenderCopy(_renderer.get(), _picture.get(), nullptr, &place);
 }
@@ -205,7 +225,7 @@ void RenderDevice::DrawArea(const DrawList& list, const PixelRect& area) {
             }
         }
         SDL_RenderSetClipRect(_renderer.get(), &clip);
-        DrawBatch(list, batch);
+        DrawBatch(list, batch, &clip);
     }
 }
 
@@ -253,7 +273,7 @@ void RenderDevice::Clip(const Rect& clip, const Rect& screen) {
     SDL_RenderSetClipRect(_renderer.get(), clip == screen ? nullptr : &area);
 }
 
-void RenderDevice::DrawBatch(const DrawList& list, const DrawList::Batch& batch) {
+void RenderDevice::DrawBatch(const DrawList& list, const DrawList::Batch& batch, const SDL_Rect* within) {
     const auto vertices = std::span(_vertices).subspan(batch.firstVertex, batch.vertexCount);
     const auto indices = std::span(list.indices()).subspan(batch.firstIndex, batch.indexCount);
     if (batch.texture == nullptr) {
@@ -274,7 +294,9 @@ void RenderDevice::DrawBatch(const DrawList& list, const DrawList::Batch& batch)
             Send(band.texture.get(), vertices, indices);
         } else {
             CutToBand(vertices, indices, band, static_cast<float>(batch.texture->height()));
-            Send(band.texture.get(), _bandVertices, _bandIndices);
+            if (within == nullptr || Meets(_bandVertices, *within)) {
+                Send(band.texture.get(), _bandVertices, _bandIndices);
+            }
         }
     }
 }

@@ -49,7 +49,8 @@ private:
     void DropPicture();
     void ShowPicture(const DrawList& list);
     void Clip(const Rect& clip, const Rect& screen);
-    void DrawBatch(const DrawList& list, const DrawList::Batch& batch);
+    /// Only the parts that may show within the area, if one is given.
+    void DrawBatch(const DrawList& list, const DrawList::Batch& batch, const SDL_Rect* within = nullptr);
     void Send(SDL_Texture* texture, std::span<const SDL_Vertex> vertices, std::span<const int> indices);
     /// The triangles' parts that one band of a picture shows, in `_bandVertices` and `_bandIndices`.
     void CutToBand(std::span<const SDL_Vertex> vertices, std::span<const int> indices, const TextureCache::Band& band,
