@@ -58,6 +58,8 @@ void Redraw(benchmark::State& state, int folder, int waitFrames, bool onlyChange
         game.FinishPixels();
         device.Present();
     };
+    // The first goes straight to the window, the second makes the picture.
+    drawChanges();
     drawChanges();
 
     const auto shareChanged = [&] {

@@ -109,7 +109,8 @@ void RenderDevice::Draw(const DrawList& list) {
 bool RenderDevice::DrawChanges(const DrawList& list) {
     const glm::ivec2 screen = glm::round(list.screen().max);
     const glm::ivec2 window = size();
-    if (!HasPicture(screen)) {
+    // The first frame goes straight to the window, which so shows sooner; the picture is made with the next.
+    if (!std::exchange(_hasShown, true) || !HasPicture(screen)) {
         Draw(list);
         return true;
     }

@@ -62,6 +62,7 @@ private:
     glm::ivec2 _pictureSize{0};
     glm::ivec2 _windowShown{0};  ///< The window's size when the picture was last shown.
     bool _hasNoTargets = false;
+    bool _hasShown = false;
     ChangedAreas _changes;
     std::vector<SDL_Vertex> _vertices;
     std::vector<SDL_Vertex> _bandVertices;
