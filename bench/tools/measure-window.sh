@@ -2,12 +2,15 @@
 # The figures that need the real window, measured from outside under a virtual display:
 #   the time from launch to the first frame shown, for a bare SDL window and for the game (median of several runs);
 #   the peak resident memory of each (/usr/bin/time -v);
-#   the processor time that the game takes over a while with its window hidden.
-# Run it from the top of the tree after a build: bench/tools/measure-window.sh [RUNS] [HIDDEN_SECONDS]
+#   the processor time that the game takes over a while with its window hidden;
+#   a core's share that it takes with its window shown and untouched: on level 3 just after it is built, on level 31
+#   whose birds never rest, and on level 3 once the hint button calls.
+# Run it from the top of the tree after a build: bench/tools/measure-window.sh [RUNS] [HIDDEN_SECONDS] [SHOWN_SECONDS]
 set -euo pipefail
 
 runs=${1:-5}
 hiddenSeconds=${2:-20}
+shownSeconds=${3:-15}
 bin=build/release/bin
 work=$(mktemp -d)
 trap 'kill "${xvfb:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
@@ -62,3 +65,24 @@ after=$(ticks)
 kill -TERM "$pid"
 wait "$pid" || true
 echo "hidden: $(awk "BEGIN { printf \"%.2f\", ($after - $before) / $(getconf CLK_TCK) }") s of processor time in ${hiddenSeconds} s ($(awk "BEGIN { printf \"%.2f\", 100 * ($after - $before) / $(getconf CLK_TCK) / $hiddenSeconds }")%)"
+
+# A core's share, in per cent, that the game takes over $shownSeconds with its window shown and untouched, from
+# $2 seconds after the level of folder $1 is built. The story, the rating and the consent form are behind the player.
+shown_share() {
+    local folder=$1 after=$2 data="$work/shown-$1-$2" before after_ticks
+    printf 'start %s\nquit\n' "$folder" >"$work/prepare.play"
+    "$bin/playtest" --data-dir "$data" "$work/prepare.play" >/dev/null
+    "$bin/cluebloom" --data-dir "$data" --size 540x960 --verbose >"$data.log" 2>&1 &
+    pid=$!
+    for _ in $(seq 600); do grep -q "→ Playing" "$data.log" && break; sleep 0.1; done
+    sleep "$after"
+    before=$(ticks)
+    sleep "$shownSeconds"
+    after_ticks=$(ticks)
+    kill -TERM "$pid"
+    wait "$pid" 2>/dev/null || true
+    awk "BEGIN { printf \"%.1f\", 100 * ($after_ticks - $before) / $(getconf CLK_TCK) / $shownSeconds }"
+}
+
+echo "shown, untouched, over ${shownSeconds} s: level 3 just built $(shown_share 3 2)%," \
+    "level 31 with its birds $(shown_share 31 2)%, level 3 with the hint button calling $(shown_share 3 31)% of a core"

@@ -64,6 +64,9 @@ engine::World& Phone::world() {
 
 void Phone::Step() {
     world().Step(FrameSeconds);
+    if (afterStep) {
+        afterStep(world());
+    }
     if (touchLog != nullptr) {
         touchLog->Stepped(*this);
     }

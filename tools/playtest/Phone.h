@@ -29,6 +29,8 @@ public:
 
     /// Raised between the making of a world and its first scene: a test's chance to script the services.
     std::function<void(engine::World&)> beforeStart;
+    /// Raised after each frame that the app has stepped: a test's chance to look at the screen.
+    std::function<void(engine::World&)> afterStep;
 
     /// Where the launches, touches and changes of the game state are written down, if anywhere.
     TouchLog* touchLog = nullptr;

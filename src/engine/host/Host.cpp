@@ -21,6 +21,7 @@ using namespace std::chrono_literals;
 using Steady = std::chrono::steady_clock;
 
 constexpr auto UploadTimePerFrame = 2ms;
+constexpr auto LongestPresentWait = 50ms;  // A display slower than 20 Hz, or a stalled one, does not slow the world.
 constexpr int SmallestSide = 64;
 
 /// A signal that another thread takes does not end the wait for events.
@@ -79,7 +80,30 @@ struct Host::Window {
             if (event.type == SDL_RENDER_DEVICE_RESET) {
                 device.textures().Clear();
             }
+            if (MustDrawWhole(event)) {
+                device.ForgetPicture();
+            }
             events.Handle(event);
+        }
+    }
+
+    /// What the window shows may be gone, or be shown otherwise.
+    static bool MustDrawWhole(const SDL_Event& event) {
+        if (event.type == SDL_RENDER_DEVICE_RESET || event.type == SDL_RENDER_TARGETS_RESET) {
+            return true;
+        }
+        if (event.type != SDL_WINDOWEVENT) {
+            return false;
+        }
+        switch (event.window.event) {
+            case SDL_WINDOWEVENT_SHOWN:
+            case SDL_WINDOWEVENT_EXPOSED:
+            case SDL_WINDOWEVENT_RESIZED:
+            case SDL_WINDOWEVENT_SIZE_CHANGED:
+            case SDL_WINDOWEVENT_MAXIMIZED:
+            case SDL_WINDOWEVENT_RESTORED:
+            case SDL_WINDOWEVENT_DISPLAY_CHANGED: return true;
+            default: return false;
         }
     }
 
@@ -163,8 +187,15 @@ void Host::OpenSound(World& world) {
 void Host::Draw(World& world) {
     RenderDevice& device = _window->device;
     device.textures().UploadFor(UploadTimePerFrame);
-    device.Draw(world.Get<Compositor>().Compose());
+    // A frame that shows what the last one showed is neither drawn nor presented. Where presenting waits for the
+    // display, it waits as long as the last present did, so that the frames keep the display's pace.
+    if (!device.DrawChanges(world.Get<Compositor>().Compose())) {
+        std::this_thread::sleep_for(_presentWait);
+        return;
+    }
+    const Steady::time_point presenting = Steady::now();
     device.Present();
+    _presentWait = std::min<Steady::duration>(Steady::now() - presenting, LongestPresentWait);
     if (!std::exchange(_shownFirstFrame, true)) {
         Log::Info("First frame shown, {} ms after the window was asked for",
                   std::chrono::duration_cast<std::chrono::milliseconds>(Steady::now() - _window->asked).count());

@@ -17,7 +17,12 @@ const DrawList& Compositor::Compose() {
         _list.Reset(screenSize);
     }
     Guarded([this] { OnDrawUi.Raise(_list); });
+    const std::size_t beforeDebugGui = _list.shapes().size();
     Guarded([this] { OnDrawDebugGui.Raise(_list); });
+    // Its widgets are not compared from frame to frame: while it shows anything, the frame is drawn whole.
+    if (_list.shapes().size() != beforeDebugGui) {
+        _list.DrawWhole();
+    }
     return _list;
 }
 

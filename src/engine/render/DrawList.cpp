@@ -1,6 +1,10 @@
 #include "engine/render/DrawList.h"
 
+#include <cmath>
+#include <limits>
+
 #include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
 
 namespace engine {
 namespace {
@@ -17,8 +21,10 @@ Pixel Premultiplied(Color color, bool additive) {
 
 void DrawList::Reset(Vec2 screenSize, Color background) {
     _background = background;
+    _drawnWhole = false;
     _clips.assign(1, {Vec2(0), screenSize});
     _batches.clear();
+    _shapes.clear();
     _vertices.clear();
     _indices.clear();
 }
@@ -38,6 +44,7 @@ void DrawList::AddQuad(const Paint& paint, const Affine& toScreen, const Rect& r
     _vertices.push_back({toScreen.Point({rect.max.x, rect.min.y}), {uv.max.x, uv.min.y}, color});
     _vertices.push_back({toScreen.Point(rect.max), uv.max, color});
     _vertices.push_back({toScreen.Point({rect.min.x, rect.max.y}), {uv.min.x, uv.max.y}, color});
+    EndShape();
 }
 
 void DrawList::AddTriangles(const Paint& paint, const Affine& toScreen, std::span<const Vertex> vertices,
@@ -50,6 +57,7 @@ void DrawList::AddTriangles(const Paint& paint, const Affine& toScreen, std::spa
         _vertices.push_back(
             {toScreen.Point(vertex.position), vertex.uv, Premultiplied(vertex.color * paint.color, paint.additive)});
     }
+    EndShape();
 }
 
 void DrawList::PushClip(const Rect& screenRect) {
@@ -65,14 +73,45 @@ void DrawList::PopClip() {
 
 void DrawList::Extend(const Texture* texture, std::size_t vertexCount, std::span<const int> indices) {
     if (_batches.empty() || _batches.back().texture != texture || _batches.back().clip != _clips.back()) {
-        _batches.push_back({texture, _clips.back(), _vertices.size(), 0, _indices.size(), 0});
+        _batches.push_back({texture, _clips.back(), _vertices.size(), 0, _indices.size(), 0, {}});
     }
     Batch& batch = _batches.back();
+    _shapes.push_back({.texture = texture != nullptr ? texture->serial() : 0,
+                       .version = texture != nullptr ? texture->version() : 0,
+                       .clip = _clips.back(),
+                       .bounds = {},
+                       .firstVertex = _vertices.size(),
+                       .vertexCount = vertexCount,
+                       .firstIndex = _indices.size(),
+                       .indexCount = indices.size(),
+                       .indexBase = static_cast<int>(batch.vertexCount)});
     for (const int index : indices) {
         _indices.push_back(static_cast<int>(batch.vertexCount) + index);
     }
     batch.vertexCount += vertexCount;
     batch.indexCount += indices.size();
+}
+
+void DrawList::EndShape() {
+    Shape& shape = _shapes.back();
+    Rect around{Vec2(std::numeric_limits<float>::infinity()), Vec2(-std::numeric_limits<float>::infinity())};
+    for (const ScreenVertex& vertex : std::span(_vertices).subspan(shape.firstVertex, shape.vertexCount)) {
+        if (std::isnan(vertex.position.x) || std::isnan(vertex.position.y)) {
+            // Such a corner has no place: the shape may show anywhere within its clip.
+            around = shape.clip;
+            break;
+        }
+        around = around.Including(vertex.position);
+    }
+    if (around.min.x > around.max.x) {
+        around = {shape.clip.min, shape.clip.min};
+    }
+    const Vec2 low = glm::max(around.min, shape.clip.min);
+    shape.bounds = {low, glm::max(low, glm::min(around.max, shape.clip.max))};
+    Batch& batch = _batches.back();
+    batch.bounds = shape.indexBase == 0 ? shape.bounds
+                                        : Rect{glm::min(batch.bounds.min, shape.bounds.min),
+                                               glm::max(batch.bounds.max, shape.bounds.max)};
 }
 
 }  // namespace engine

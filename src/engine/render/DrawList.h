@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -47,6 +48,21 @@ public:
         std::size_t vertexCount;
         std::size_t firstIndex;
         std::size_t indexCount;
+        Rect bounds;  ///< Around its shapes' boxes.
+    };
+
+    /// What one call put in the list, as the search for what changed since the last frame compares it: the texture by
+    /// its serial and version, the clip, and its own vertices and indices.
+    struct Shape {
+        std::uint64_t texture;  ///< Its serial; 0 for none.
+        std::uint64_t version;
+        Rect clip;
+        Rect bounds;  ///< Around its vertices, within its clip; of no size when it shows nowhere.
+        std::size_t firstVertex;
+        std::size_t vertexCount;
+        std::size_t firstIndex;
+        std::size_t indexCount;
+        int indexBase;  ///< Its indices count from this, which is where it starts in its batch.
     };
 
     /// Starts a frame.
@@ -62,19 +78,28 @@ public:
     void PushClip(const Rect& screenRect);
     void PopClip();
 
+    /// Has this frame drawn whole, whatever changed: for what cannot be compared with the last frame shape by shape.
+    void DrawWhole() { _drawnWhole = true; }
+    [[nodiscard]] bool drawnWhole() const { return _drawnWhole; }
+
     [[nodiscard]] const Rect& screen() const { return _clips.front(); }
     [[nodiscard]] Color background() const { return _background; }
     [[nodiscard]] std::span<const Batch> batches() const { return _batches; }
+    [[nodiscard]] std::span<const Shape> shapes() const { return _shapes; }
     [[nodiscard]] std::span<const ScreenVertex> vertices() const { return _vertices; }
     [[nodiscard]] std::span<const int> indices() const { return _indices; }
 
 private:
     /// Adds indices for the `vertexCount` vertices that the caller appends next.
     void Extend(const Texture* texture, std::size_t vertexCount, std::span<const int> indices);
+    /// Notes the shape of the vertices that `Extend` has just made room for, once they are in.
+    void EndShape();
 
     Color _background;
+    bool _drawnWhole = false;
     std::vector<Rect> _clips{Rect{}};
     std::vector<Batch> _batches;
+    std::vector<Shape> _shapes;
     std::vector<ScreenVertex> _vertices;
     std::vector<int> _indices;
 };

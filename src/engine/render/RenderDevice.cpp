@@ -4,6 +4,8 @@
 
 #include <SDL_hints.h>
 
+#include "engine/base/Log.h"
+
 namespace engine {
 namespace {
 
@@ -46,6 +48,29 @@ void CutBetween(const std::array<SDL_Vertex, 3>& triangle, float low, float high
     }
 }
 
+/// Whether the box around the vertices meets the area, both in the device's pixels.
+bool Meets(std::span<const SDL_Vertex> vertices, const SDL_Rect& area) {
+    if (vertices.empty()) {
+        return false;
+    }
+    SDL_FPoint low = vertices.front().position;
+    SDL_FPoint high = low;
+    for (const SDL_Vertex& vertex : vertices) {
+        low = {std::min(low.x, vertex.position.x), std::min(low.y, vertex.position.y)};
+        high = {std::max(high.x, vertex.position.x), std::max(high.y, vertex.position.y)};
+    }
+    // A pixel's centre lies half a pixel in; a whole pixel of slack leaves rounding no say.
+    return low.x <= static_cast<float>(area.x + area.w) + 1 && high.x >= static_cast<float>(area.x) - 1 &&
+           low.y <= static_cast<float>(area.y + area.h) + 1 && high.y >= static_cast<float>(area.y) - 1;
+}
+
+/// In the device's pixels, whose rows count from the top.
+SDL_Rect ClipArea(const Rect& clip, const Rect& screen) {
+    const int left = RoundToInt(clip.min.x);
+    const int top = RoundToInt(screen.max.y - clip.max.y);
+    return {left, top, RoundToInt(clip.max.x) - left, RoundToInt(screen.max.y - clip.min.y) - top};
+}
+
 SDL_BlendMode PremultipliedBlend() {
     return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
                                       SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
@@ -78,9 +103,130 @@ void RenderDevice::Draw(const DrawList& list) {
     SDL_RenderSetViewport(_renderer.get(), &viewport);
 
     TakeVertices(list);
+    DrawBatches(list);
+}
+
+bool RenderDevice::DrawChanges(const DrawList& list) {
+    const glm::ivec2 screen = glm::round(list.screen().max);
+    const glm::ivec2 window = size();
+    // The first frame goes straight to the window, which so shows sooner; the picture is made with the next.
+    if (!std::exchange(_hasShown, true) || !HasPicture(screen)) {
+        Draw(list);
+        return true;
+    }
+    _changes.Find(list);
+    if (_changes.IsUnchanged() && window == _windowShown) {
+        return false;
+    }
+    if (SDL_SetRenderTarget(_renderer.get(), _picture.get()) != 0) {
+        DropPicture();
+        Draw(list);
+        return true;
+    }
+    if (_changes.whole()) {
+        Draw(list);
+    } else {
+        _textures.Sweep();
+        SDL_RenderSetViewport(_renderer.get(), nullptr);
+        TakeVertices(list);
+        for (const PixelRect& area : _changes.areas()) {
+            DrawArea(list, area);
+        }
+    }
+    _changes.Keep(list);
+    SDL_SetRenderTarget(_renderer.get(), nullptr);
+    ShowPicture(list);
+    _windowShown = window;
+    return true;
+}
+
+bool RenderDevice::HasPicture(glm::ivec2 size) {
+    if (_hasNoTargets) {
+        return false;
+    }
+    if (!_picture || size != _pictureSize) {
+        _changes.Forget();
+        _pictureSize = size;
+        _picture = TextureCache::DeviceTexture(
+            SDL_CreateTexture(_renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, size.x, size.y));
+        if (!_picture) {
+            DropPicture();
+            return false;
+        }
+        SDL_SetTextureBlendMode(_picture.get(), SDL_BLENDMODE_NONE);
+        SDL_SetTextureScaleMode(_picture.get(), SDL_ScaleModeNearest);
+    }
+    return true;
+}
+
+void RenderDevice::DropPicture() {
+    Log::Warning("Every frame is drawn whole, since the device keeps no picture of its own: {}", SDL_GetError());
+    _picture.reset();
+    _changes.Forget();
+    _hasNoTargets = true;
+}
+
+void RenderDevice::ShowPicture(const DrawList& list) {
+    SDL_RenderSetViewport(_renderer.get(), nullptr);
+    SDL_RenderSetClipRect(_renderer.get(), nullptr);
+    const glm::ivec2 window = size();
+    if (window != _pictureSize) {
+        // The bars beside the picture.
+        const Pixel background = Pixel::From(list.background());
+        SDL_SetRenderDrawColor(_renderer.get(), background.r, background.g, background.b, SDL_ALPHA_OPAQUE);
+        SDL_RenderClear(_renderer.get());
+    }
+    const glm::ivec2 corner = (window - _pictureSize) / 2;
+    const SDL_Rect place{corner.x, corner.y, _pictureSize.x, _pictureSize.y};
+    SDL_RenderCopy(_renderer.get(), _picture.get(), nullptr, &place);
+}
+
+Image RenderDevice::ReadPicture() {
+    if (!_picture || SDL_SetRenderTarget(_renderer.get(), _picture.get()) != 0) {
+        throw std::runtime_error(fmt::format("There is no picture to read: {}", SDL_GetError()));
+    }
+    Image image(_pictureSize.x, _pictureSize.y);
+    const int failed = SDL_RenderReadPixels(_renderer.get(), nullptr, SDL_PIXELFORMAT_RGBA32, image.pixels().data(),
+                                            image.width() * static_cast<int>(sizeof(Pixel)));
+    SDL_SetRenderTarget(_renderer.get(), nullptr);
+    if (failed != 0) {
+        throw std::runtime_error(fmt::format("The picture cannot be read: {}", SDL_GetError()));
+    }
+    image.FlipRows();
+    return image;
+}
+
+void RenderDevice::DrawBatches(const DrawList& list) {
     for (const DrawList::Batch& batch : list.batches()) {
         Clip(batch.clip, list.screen());
         DrawBatch(list, batch);
+    }
+}
+
+void RenderDevice::DrawArea(const DrawList& list, const PixelRect& area) {
+    const int height = RoundToInt(list.screen().max.y);
+    const SDL_Rect within{area.x, height - area.y - area.height, area.width, area.height};
+    SDL_RenderSetClipRect(_renderer.get(), &within);
+    const Pixel background = Pixel::From(list.background());
+    SDL_SetRenderDrawBlendMode(_renderer.get(), SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(_renderer.get(), background.r, background.g, background.b, SDL_ALPHA_OPAQUE);
+    SDL_RenderFillRect(_renderer.get(), nullptr);
+    SDL_SetRenderDrawBlendMode(_renderer.get(), PremultipliedBlend());
+
+    const Rect around{Vec2(area.x, area.y), Vec2(area.x + area.width, area.y + area.height)};
+    for (const DrawList::Batch& batch : list.batches()) {
+        if (!batch.bounds.Overlaps(around)) {
+            continue;
+        }
+        SDL_Rect clip = within;
+        if (batch.clip != list.screen()) {
+            const SDL_Rect own = ClipArea(batch.clip, list.screen());
+            if (SDL_IntersectRect(&own, &within, &clip) == SDL_FALSE) {
+                continue;
+            }
+        }
+        SDL_RenderSetClipRect(_renderer.get(), &clip);
+        DrawBatch(list, batch, &clip);
     }
 }
 
@@ -124,13 +270,11 @@ void RenderDevice::TakeVertices(const DrawList& list) {
 }
 
 void RenderDevice::Clip(const Rect& clip, const Rect& screen) {
-    const int left = RoundToInt(clip.min.x);
-    const int top = RoundToInt(screen.max.y - clip.max.y);
-    const SDL_Rect area{left, top, RoundToInt(clip.max.x) - left, RoundToInt(screen.max.y - clip.min.y) - top};
+    const SDL_Rect area = ClipArea(clip, screen);
     SDL_RenderSetClipRect(_renderer.get(), clip == screen ? nullptr : &area);
 }
 
-void RenderDevice::DrawBatch(const DrawList& list, const DrawList::Batch& batch) {
+void RenderDevice::DrawBatch(const DrawList& list, const DrawList::Batch& batch, const SDL_Rect* within) {
     const auto vertices = std::span(_vertices).subspan(batch.firstVertex, batch.vertexCount);
     const auto indices = std::span(list.indices()).subspan(batch.firstIndex, batch.indexCount);
     if (batch.texture == nullptr) {
@@ -151,7 +295,9 @@ void RenderDevice::DrawBatch(const DrawList& list, const DrawList::Batch& batch)
             Send(band.texture.get(), vertices, indices);
         } else {
             CutToBand(vertices, indices, band, static_cast<float>(batch.texture->height()));
-            Send(band.texture.get(), _bandVertices, _bandIndices);
+            if (within == nullptr || Meets(_bandVertices, *within)) {
+                Send(band.texture.get(), _bandVertices, _bandIndices);
+            }
         }
     }
 }

@@ -1,5 +1,6 @@
 #include "engine/render/Texture.h"
 
+#include <atomic>
 #include <fstream>
 
 #include "engine/assets/Assets.h"
@@ -9,6 +10,8 @@ namespace engine {
 namespace {
 
 constexpr std::uint32_t MaxSide = 8192;
+
+std::atomic<std::uint64_t> lastSerial{0};
 
 glm::ivec2 SizeOfPng(const std::filesystem::path& file, const std::string& shownAs) {
     constexpr std::string_view Opening("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16);
@@ -33,7 +36,7 @@ glm::ivec2 SizeOfPng(const std::filesystem::path& file, const std::string& shown
 }  // namespace
 
 Texture::Texture(Key /*onlyShared*/, std::string name, int width, int height)
-    : _name(std::move(name)), _width(width), _height(height) {}
+    : _name(std::move(name)), _serial(++lastSerial), _width(width), _height(height) {}
 
 TextureRef Texture::Load(Assets& assets, const std::string& path) {
     const std::filesystem::path file = assets.BakedFile(path, ".png");
@@ -71,6 +74,7 @@ void Texture::Apply(PixelRect changed) {
     if (low.x >= high.x || low.y >= high.y) {
         return;
     }
+    ++_version;
     if (!_changed.IsEmpty()) {
         low = glm::min(low, {_changed.x, _changed.y});
         high = glm::max(high, {_changed.x + _changed.width, _changed.y + _changed.height});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -27,6 +28,11 @@ public:
     [[nodiscard]] int height() const { return _height; }
     [[nodiscard]] Vec2 size() const { return {_width, _height}; }
 
+    /// Unique among all textures of the run, unlike an address, which a later texture may take over.
+    [[nodiscard]] std::uint64_t serial() const { return _serial; }
+    /// Counts the `Apply` calls, so that a picture drawn with other pixels under the same texture tells.
+    [[nodiscard]] std::uint64_t version() const { return _version; }
+
     /// A copy of the pixels. A file is decoded for it, which may throw `ContentError`.
     [[nodiscard]] Image ReadPixels() const;
 
@@ -40,6 +46,8 @@ private:
     friend class TextureCache;
 
     std::string _name;
+    std::uint64_t _serial;
+    std::uint64_t _version = 0;
     int _width;
     int _height;
     std::filesystem::path _file;
