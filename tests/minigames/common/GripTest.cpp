@@ -94,10 +94,11 @@ TEST_F(GripOnScreensTest, WhereverAFlingLeavesADraggableAFingerTakesItAgain) {
     };
     const Draggable draggables[] = {
         {15, "Brush", {}}, {21, "Draggable_2", {}}, {25, "LV104_Drag_4", Vec2(0, 4.3F)}, {33, "Bee", {}}};
-    for (const auto& [level, name, home] : draggables) {
+    for (const Draggable& draggable : draggables) {
+        const std::string_view name = draggable.name;
         for (const Vec2 screen : {Vec2(1080, 1920), Vec2(1080, 2400), Vec2(1536, 2048)}) {
             const auto begin = [&] {
-                Play(fmt::format("start {}\nwait 1.5", level));
+                Play(fmt::format("start {}\nwait 1.5", draggable.level));
                 phone.world().Resize(screen);
                 Play("wait 0.2");
             };
@@ -110,7 +111,8 @@ TEST_F(GripOnScreensTest, WhereverAFlingLeavesADraggableAFingerTakesItAgain) {
                     fmt::format("{} on {}x{}, flung to {},{}", name, screen.x, screen.y, to.x, to.y);
                 // A drag that passes within reach of the draggable's own place clicks it in there: it was taken.
                 const auto placed = [&] {
-                    return home && engine::Distance2D(engine::FindObject(name)->transform().position(), *home) < 0.01F;
+                    return draggable.home && engine::Distance2D(engine::FindObject(name)->transform().position(),
+                                                                *draggable.home) < 0.01F;
                 };
                 Play(fmt::format("drag @{} {},{} 0.02\nwait 0.5", name, to.x, to.y));
                 if (!placed()) {
