@@ -37,9 +37,11 @@ endfunction()
 function(write_order_scripts content scripts output)
   set(order_file ${content}/config/level-order.json)
   set(managers_file ${content}/scenes/main/managers.fragment.json)
-  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${order_file} ${managers_file}
-                                                                 ${scripts}/level-order.play.in
-                                                                 ${scripts}/_whole-game.play.in)
+  if(NOT CMAKE_SCRIPT_MODE_FILE)
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${order_file} ${managers_file}
+                                                                   ${scripts}/level-order.play.in
+                                                                   ${scripts}/_whole-game.play.in)
+  endif()
   file(READ ${order_file} order)
   string(JSON LEVEL_COUNT LENGTH "${order}" sortLevels)
   read_loop_start(LOOP_START ${managers_file})
