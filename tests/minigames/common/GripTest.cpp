@@ -65,17 +65,20 @@ TEST_F(GripTest, EveryDraggableStaysWhereAFingerCanTakeItAgain) {
     };
     // Onto the keys, into both bottom corners and off the screen, each in a single frame.
     const Vec2 throws[] = {{0, -9.5F}, {-9, -9.5F}, {9, -9.5F}, {9, 2}, {-3, 12}};
-    for (const auto& [game, name] : draggables) {
-        Start(game);
+    for (const Draggable& draggable : draggables) {
+        const std::string_view name = draggable.name;
+        Start(draggable.game);
         Wait(1);
         for (const Vec2 to : throws) {
-            engine::Object* held = engine::FindObject(name);
-            Drag(Vec2(held->transform().position()), to);
+            // Found again after every wait: nothing of the scene is held across frames.
+            const auto held = [&] { return engine::FindObject(name); };
+            Drag(Vec2(held()->transform().position()), to);
             Wait(3);  // A hat drop's item comes to rest on its floor.
-            EXPECT_THAT(held, IsWithinThePlayArea()) << name << " thrown to " << to.x << "," << to.y;
-            Press(Vec2(held->transform().position()));
+            ASSERT_NE(held(), nullptr) << name << " is gone after a throw to " << to.x << "," << to.y;
+            EXPECT_THAT(held(), IsWithinThePlayArea()) << name << " thrown to " << to.x << "," << to.y;
+            Press(Vec2(held()->transform().position()));
             MoveTo({1, 2});
-            EXPECT_THAT(held, StandsAt(1, 2)) << name << " taken again after " << to.x << "," << to.y;
+            EXPECT_THAT(held(), StandsAt(1, 2)) << name << " taken again after " << to.x << "," << to.y;
             Release({1, 2});
         }
     }
