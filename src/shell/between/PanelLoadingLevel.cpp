@@ -24,6 +24,18 @@ const auto registered = engine::ComponentType<PanelLoadingLevel>("PanelLoadingLe
 
 constexpr int StorySceneAfterFirstLevel = 2;
 
+/// Shows one of two things that take the same place, and puts the other away.
+void ShowInsteadOf(engine::Object* shown, engine::Object* other) {
+    if (other != nullptr && other != shown) {
+        other->SetActive(false);
+    }
+    if (shown != nullptr && !shown->activeSelf()) {
+        shown->SetActive(true);
+    }
+}
+
+engine::Object* ObjectOf(engine::UiSkeleton* plant) { return plant != nullptr ? &plant->object() : nullptr; }
+
 void SetBlocking(engine::CanvasGroup& group, bool blocks) {
     group.interactable = blocks;
     group.blocksRaycasts = blocks;
@@ -142,13 +154,11 @@ void PanelLoadingLevel::ShowAndLoad(float /*overrideDuration*/, Callback onCompl
     _activeRoutine = StartRoutine(Routine(std::move(onComplete), hasCondition));
 }
 
+// The story variant may change with any fetch of the configuration, so the set shown before is put away.
 void PanelLoadingLevel::SwitchOnTheSetInUse() {
-    engine::UiSkeleton* plant = FlowerSkeleton();
-    for (engine::Object* shown : {Contain(), plant != nullptr ? &plant->object() : nullptr}) {
-        if (shown != nullptr && !shown->activeSelf()) {
-            shown->SetActive(true);
-        }
-    }
+    const bool useNew = UsesNewStory();
+    ShowInsteadOf(Contain(), useNew ? contain.get() : newContain.get());
+    ShowInsteadOf(ObjectOf(FlowerSkeleton()), ObjectOf(useNew ? flowerSkeleton.get() : newFlowerSkeleton.get()));
 }
 
 engine::Routine PanelLoadingLevel::Routine(Callback onComplete, bool hasCondition) {
