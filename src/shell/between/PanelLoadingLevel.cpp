@@ -63,9 +63,9 @@ void PanelLoadingLevel::Describe(engine::Fields& fields) {
                  "_globalFadeCanvas lies below the screen, which is scaled to nothing");
 }
 
-bool PanelLoadingLevel::UsesNewStory() {
+bool PanelLoadingLevel::UsesNewStory() const {
     const RemoteConfig* remote = RemoteConfig::Existing();
-    return remote != nullptr && remote->allConfigData.IsStoryNew;
+    return _newSetOfTransition.value_or(remote != nullptr && remote->allConfigData.IsStoryNew);
 }
 
 engine::Object* PanelLoadingLevel::Contain() const { return UsesNewStory() ? newContain.get() : contain.get(); }
@@ -156,7 +156,9 @@ void PanelLoadingLevel::ShowAndLoad(float /*overrideDuration*/, Callback onCompl
 
 // The story variant may change with any fetch of the configuration, so the set shown before is put away.
 void PanelLoadingLevel::SwitchOnTheSetInUse() {
+    _newSetOfTransition.reset();
     const bool useNew = UsesNewStory();
+    _newSetOfTransition = useNew;
     ShowInsteadOf(Contain(), useNew ? contain.get() : newContain.get());
     ShowInsteadOf(ObjectOf(FlowerSkeleton()), ObjectOf(useNew ? flowerSkeleton.get() : newFlowerSkeleton.get()));
 }
@@ -246,6 +248,7 @@ engine::Routine PanelLoadingLevel::Routine(Callback onComplete, bool hasConditio
     }
     co_await FadeRoutine(1, 0, _fadeOutDuration);
     _isTransitioning = false;
+    _newSetOfTransition.reset();
 }
 
 void PanelLoadingLevel::OpenRatePanel() {

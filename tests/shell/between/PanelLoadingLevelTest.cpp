@@ -77,6 +77,15 @@ TEST_F(PanelLoadingLevelTest, AStoryVariantThatChangesWithinARunLeavesOnlyItsOwn
     Play("until visible @NextButton 5");
     EXPECT_THAT(onBench(), testing::ElementsAre("NewContain", "NewFlowerSkeleton"));
     EXPECT_EQ(Screen().FlowerSkeleton()->current()->name(), "Idle2") << "the plant goes on, on the set in use";
+
+    // Closing the rating prompt beside the plant fetches it again too: the screen keeps the set it shows.
+    Play("remote IsStoryNew false");
+    RemoteConfig::Instance().ResetForRetry();
+    RemoteConfig::Instance().CheckRemoteConfigValues();
+    Play("wait 1");
+    ASSERT_FALSE(RemoteConfig::Values().IsStoryNew);
+    EXPECT_THAT(onBench(), testing::ElementsAre("NewContain", "NewFlowerSkeleton"));
+    EXPECT_EQ(Screen().FlowerSkeleton()->object().name, "NewFlowerSkeleton");
 }
 
 TEST_F(PanelLoadingLevelTest, TheNextButtonComesWhileTheBudGrowsAndSkipsTheRestOfIt) {
