@@ -1,6 +1,6 @@
 #include "shell/fitting/CameraResolutionFitter.h"
 
-#include <ranges>
+#include <algorithm>
 
 #include "core/events/GameEventBus.h"
 
@@ -86,9 +86,9 @@ const AspectOverride* CameraResolutionFitter::OverrideFor(float aspect) const {
 float CameraResolutionFitter::SizeFor(float aspect) const {
     float size = RuleSizeFor(aspect);
     // Laid over one another from the last, so that the earliest row wins where two reach.
-    for (const AspectOverride& row : std::views::reverse(aspectOverrides)) {
+    std::for_each(aspectOverrides.rbegin(), aspectOverrides.rend(), [&size, aspect](const AspectOverride& row) {
         size = engine::Lerp(size, row.orthographicSize, WeightOf(row, aspect));
-    }
+    });
     return size;
 }
 
