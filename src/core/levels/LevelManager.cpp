@@ -2,6 +2,7 @@
 
 #include "core/config/RemoteConfig.h"
 #include "core/config/RemoteConfigReadySignal.h"
+#include "core/levels/LevelSwapConfig.h"
 #include "core/levels/SavedProgress.h"
 #include "minigames/story/StoryManager.h"
 #include "services/analytics/FirebaseEventParameter.h"
@@ -36,6 +37,7 @@ Event<int>& LevelManager::OnLevelLoadFailed() { return PerWorld<LoadFailures>().
 // Subscribing this early puts the save of a win before the game manager's change of state.
 void LevelManager::OnCreated() {
     Singleton::OnCreated();
+    LevelSwapConfig::SetOrderLength(_order.TotalLevels());
     GameEventBus::OnGameInitialized().Subscribe(*this, &LevelManager::OnGameInitialized);
     GameEventBus::OnLevelCompleted().Subscribe(*this, &LevelManager::OnLevelCompleted);
     GameEventBus::OnLevelRestarted().Subscribe(*this, &LevelManager::OnLevelRestarted);

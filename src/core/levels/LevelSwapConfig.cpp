@@ -68,12 +68,10 @@ private:
     std::map<int, int> _targets;
 };
 
-std::vector<Chain> CyclesOf(const std::vector<int>& from, const std::vector<int>& to) {
+std::vector<Chain> CyclesOf(const std::vector<std::pair<int, int>>& pairs) {
     Moves moves;
-    for (std::size_t i = 0; i < from.size(); ++i) {
-        if (from[i] != to[i] && from[i] > 0 && to[i] > 0) {
-            moves.Set(from[i], to[i]);
-        }
+    for (const auto& [from, to] : pairs) {
+        moves.Set(from, to);
     }
     moves.Close();
     std::vector<Chain> cycles = moves.Chains();
@@ -85,6 +83,7 @@ std::vector<Chain> CyclesOf(const std::vector<int>& from, const std::vector<int>
 
 void LevelSwapConfig::Build(std::string_view fromRaw, std::string_view toRaw) {
     Log::Info("[LevelSwapConfig] Start");
+    Table()._pairs.clear();
     SwapMap().clear();
     if (text::IsBlank(fromRaw) || text::IsBlank(toRaw)) {
         return;
@@ -96,9 +95,36 @@ void LevelSwapConfig::Build(std::string_view fromRaw, std::string_view toRaw) {
                      from.size(), to.size());
         return;
     }
+    for (std::size_t i = 0; i < from.size(); ++i) {
+        if (from[i] != to[i] && from[i] > 0 && to[i] > 0) {
+            Table()._pairs.emplace_back(from[i], to[i]);
+        }
+    }
+    Rebuild();
+}
 
+void LevelSwapConfig::SetOrderLength(int total) {
+    if (std::exchange(Table()._orderLength, total) != total && !Table()._pairs.empty()) {
+        Rebuild();
+    }
+}
+
+// A place past the end would stop the game there for good, on every start.
+void LevelSwapConfig::Rebuild() {
+    const LevelSwapConfig& table = Table();
+    Pairs kept;
+    for (const auto& pair : table._pairs) {
+        if (table._orderLength && std::max(pair.first, pair.second) > *table._orderLength) {
+            Log::Warning("[LevelSwapConfig] Pair {} → {} left out: the order has {} levels.", pair.first, pair.second,
+                         *table._orderLength);
+        } else {
+            kept.push_back(pair);
+        }
+    }
+
+    SwapMap().clear();
     std::string listing;
-    for (const Chain& cycle : CyclesOf(from, to)) {
+    for (const Chain& cycle : CyclesOf(kept)) {
         int previous = cycle.back();
         for (const int position : cycle) {
             SwapMap()[position - 1] = previous - 1;
@@ -133,6 +159,6 @@ int LevelSwapConfig::Resolve(int originalIndex) {
     return IsSwapped(originalIndex) ? SwapMap().at(originalIndex) : originalIndex;
 }
 
-std::map<int, int>& LevelSwapConfig::SwapMap() { return PerWorld<LevelSwapConfig>()._swapMap; }
+LevelSwapConfig& LevelSwapConfig::Table() { return PerWorld<LevelSwapConfig>(); }
 
 }  // namespace game

@@ -162,13 +162,15 @@ void PuzzlePiece::HandleGameStateChanged(GameState state) {
 }
 
 void PuzzlePiece::HandlePopupOpened() {
+    _coveredByPopup = true;
     EndDrag();
     SetTouchable(false);
 }
 
 void PuzzlePiece::HandlePopupClosed() {
+    _coveredByPopup = false;
     if (!_isHiddenFinal && !IsLocked()) {
-        SetTouchable(CanInteract());
+        SetTouchable(MayBeTouched());
     }
 }
 

@@ -104,6 +104,8 @@ private:
 
     /// Switches the outline when the piece has one, else the box.
     void SetTouchable(bool touchable);
+    /// While a level is played and no popup covers it.
+    [[nodiscard]] bool MayBeTouched() const { return !_coveredByPopup && CanInteract(); }
     void Lock();
     void RestInPlace();
     void KillTweens();
@@ -137,7 +139,7 @@ private:
     // behaviours/SwapMagnet.cpp
     void CheckSwapMagnet();
     static void ExecuteSwap(PuzzlePiece& a, PuzzlePiece& b);
-    tween::Tween LeaveForNewStart(float seconds);
+    tween::Tween LeaveForNewStart(float seconds, bool endsTheExchange);
     void GlideHome();
 
     // behaviours/Taps.cpp
@@ -188,6 +190,7 @@ private:
     bool _spriteToggled = false;
     bool _tapSoundPlayed = false;
     int _tapCount = 0;
+    bool _coveredByPopup = false;
 };
 
 }  // namespace game

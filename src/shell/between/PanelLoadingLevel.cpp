@@ -24,6 +24,18 @@ const auto registered = engine::ComponentType<PanelLoadingLevel>("PanelLoadingLe
 
 constexpr int StorySceneAfterFirstLevel = 2;
 
+/// Shows one of two things that take the same place, and puts the other away.
+void ShowInsteadOf(engine::Object* shown, engine::Object* other) {
+    if (other != nullptr && other != shown) {
+        other->SetActive(false);
+    }
+    if (shown != nullptr && !shown->activeSelf()) {
+        shown->SetActive(true);
+    }
+}
+
+engine::Object* ObjectOf(engine::UiSkeleton* plant) { return plant != nullptr ? &plant->object() : nullptr; }
+
 void SetBlocking(engine::CanvasGroup& group, bool blocks) {
     group.interactable = blocks;
     group.blocksRaycasts = blocks;
@@ -51,9 +63,9 @@ void PanelLoadingLevel::Describe(engine::Fields& fields) {
                  "_globalFadeCanvas lies below the screen, which is scaled to nothing");
 }
 
-bool PanelLoadingLevel::UsesNewStory() {
+bool PanelLoadingLevel::UsesNewStory() const {
     const RemoteConfig* remote = RemoteConfig::Existing();
-    return remote != nullptr && remote->allConfigData.IsStoryNew;
+    return _newSetOfTransition.value_or(remote != nullptr && remote->allConfigData.IsStoryNew);
 }
 
 engine::Object* PanelLoadingLevel::Contain() const { return UsesNewStory() ? newContain.get() : contain.get(); }
@@ -142,13 +154,13 @@ void PanelLoadingLevel::ShowAndLoad(float /*overrideDuration*/, Callback onCompl
     _activeRoutine = StartRoutine(Routine(std::move(onComplete), hasCondition));
 }
 
+// The story variant may change with any fetch of the configuration, so the set shown before is put away.
 void PanelLoadingLevel::SwitchOnTheSetInUse() {
-    engine::UiSkeleton* plant = FlowerSkeleton();
-    for (engine::Object* shown : {Contain(), plant != nullptr ? &plant->object() : nullptr}) {
-        if (shown != nullptr && !shown->activeSelf()) {
-            shown->SetActive(true);
-        }
-    }
+    _newSetOfTransition.reset();
+    const bool useNew = UsesNewStory();
+    _newSetOfTransition = useNew;
+    ShowInsteadOf(Contain(), useNew ? contain.get() : newContain.get());
+    ShowInsteadOf(ObjectOf(FlowerSkeleton()), ObjectOf(useNew ? flowerSkeleton.get() : newFlowerSkeleton.get()));
 }
 
 engine::Routine PanelLoadingLevel::Routine(Callback onComplete, bool hasCondition) {
@@ -236,6 +248,7 @@ engine::Routine PanelLoadingLevel::Routine(Callback onComplete, bool hasConditio
     }
     co_await FadeRoutine(1, 0, _fadeOutDuration);
     _isTransitioning = false;
+    _newSetOfTransition.reset();
 }
 
 void PanelLoadingLevel::OpenRatePanel() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string_view>
 
 #include "core/events/Singleton.h"
@@ -40,7 +41,8 @@ public:
     /// The level recorded at the win, or by the debug panel before a jump; only for the log.
     void SetPendingLevelID(int levelID) { _pendingLevelID = levelID; }
 
-    // The container and skeleton of the other intro story, when the remote configuration asks for it.
+    // The container and skeleton of the other intro story, when the remote configuration asks for it. A transition
+    // keeps the set it began with.
     [[nodiscard]] engine::Object* Contain() const;
     [[nodiscard]] engine::UiSkeleton* FlowerSkeleton() const;
 
@@ -67,7 +69,7 @@ private:
     void PrepareScenery(const std::shared_ptr<const LevelDataSO>& level);
     /// Behind the opaque cover: the scenery in place, once its pictures are in.
     engine::Routine PutSceneryInPlace();
-    [[nodiscard]] static bool UsesNewStory();
+    [[nodiscard]] bool UsesNewStory() const;
 
     Ref<engine::Object> contain;
     Ref<engine::UiSkeleton> flowerSkeleton;
@@ -90,6 +92,7 @@ private:
     bool _isTransitioning = false;
     bool _nextPressed = false;
     bool _rateDismissed = false;
+    std::optional<bool> _newSetOfTransition;  ///< A fetch during a transition may change the variant.
 };
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #include "shell/fitting/CameraResolutionFitter.h"
 
+#include <algorithm>
+
 #include "core/events/GameEventBus.h"
 
 namespace game {
@@ -11,6 +13,14 @@ const auto registered = engine::ComponentType<CameraResolutionFitter>("CameraRes
 
 constexpr float TabletAspect = 0.75F;
 constexpr float AspectTolerance = 0.01F;
+/// Past its own shapes a row gives way to the rule over this much aspect, so that no shape between makes the scene
+/// jump in size. It is as wide as it can be while 3:4 keeps the tablet size beside the row at 4:5.
+constexpr float OverrideFade = 0.04F;
+
+/// How much of a row's size a screen of this shape takes: all of it within the row's tolerance, none past the fade.
+float WeightOf(const AspectOverride& row, float aspect) {
+    return engine::Clamp01(1 - (std::abs(row.aspect - aspect) - AspectTolerance) / OverrideFade);
+}
 
 }  // namespace
 
@@ -74,9 +84,15 @@ const AspectOverride* CameraResolutionFitter::OverrideFor(float aspect) const {
 }
 
 float CameraResolutionFitter::SizeFor(float aspect) const {
-    if (const AspectOverride* row = OverrideFor(aspect)) {
-        return row->orthographicSize;
-    }
+    float size = RuleSizeFor(aspect);
+    // Laid over one another from the last, so that the earliest row wins where two reach.
+    std::for_each(aspectOverrides.rbegin(), aspectOverrides.rend(), [&size, aspect](const AspectOverride& row) {
+        size = engine::Lerp(size, row.orthographicSize, WeightOf(row, aspect));
+    });
+    return size;
+}
+
+float CameraResolutionFitter::RuleSizeFor(float aspect) const {
     const float reference = baseWidth / baseHeight;
     if (aspect < reference) {
         return reference / aspect * baseOrthographicSize;  // Keeps the reference screen's width in view.

@@ -45,7 +45,10 @@ private:
     void OnStoryStarted();
     void OnStoryEnded();
     [[nodiscard]] const AspectOverride* OverrideFor(float aspect) const;
+    /// The rows' sizes, each fading into the rule's away from its own shapes.
     [[nodiscard]] float SizeFor(float aspect) const;
+    /// From the reference shape alone: the portrait width on tall screens, a blend towards the tablet size on wide.
+    [[nodiscard]] float RuleSizeFor(float aspect) const;
     void SetSize(float size) const;
 
     bool _isStoryMode = false;

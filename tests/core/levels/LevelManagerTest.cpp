@@ -105,12 +105,12 @@ TEST_F(LevelManagerTest, AFailedLoadIsReportedAndChangesNothingElse) {
     EXPECT_TRUE(log.Has("Không load được level tại resolved Index=2!"));
     EXPECT_TRUE(log.Has("003.json: levelId: unknown field"));
 
-    LevelSwapConfig::Build("3", "50");
     bool calledBack = false;
     Levels().LoadCurrentLevel([&] { calledBack = true; });
+    Wait(0.2);
     EXPECT_TRUE(calledBack);
-    EXPECT_TRUE(log.Has("Level 49 out of range (total: 4)"));
-    EXPECT_TRUE(log.Has("resolved Index=49!"));
+    EXPECT_EQ(log.Count("Không load được level tại resolved Index=2!"), 2);
+    EXPECT_TRUE(log.Has("003.json: levelId: unknown field"));
     EXPECT_EQ(Levels().CurrentLevel(), nullptr);
     EXPECT_EQ(Game().CurrentState(), GameState::Loading);
     EXPECT_EQ(Prefs().GetInt("CurrentLevel"), 2);
@@ -127,6 +127,19 @@ TEST_F(LevelManagerTest, TakesOverTheStartUpScenesLoadUnlessASwapHasChangedIt) {
     EXPECT_THAT(loaded, ElementsAre("002", "003"));
     EXPECT_EQ(log.Count("Swap mismatch (preload=1, need=2)"), 1);
     EXPECT_EQ(log.Count("LoadAsync Addressable"), 1);
+}
+
+TEST_F(LevelManagerTest, ASwapWithAPlaceOutsideTheOrderIsLeftOutAndTheRestStands) {
+    // Applied before the manager knows its order, as at a start, and again while it plays.
+    LevelSwapConfig::Build("2,1", "9,3");
+    StartAt(1);
+    EXPECT_THAT(loaded, ElementsAre("002"));
+    EXPECT_EQ(log.Count("[LevelSwapConfig] Pair 2 → 9 left out: the order has 4 levels."), 1);
+    LevelSwapConfig::Build("2,1", "9,3");
+    EXPECT_EQ(log.Count("Pair 2 → 9 left out"), 2);
+    for (const auto& [logical, played] : std::vector<std::pair<int, int>>{{0, 2}, {1, 1}, {2, 0}, {3, 3}}) {
+        EXPECT_EQ(Levels().order().Locate(logical).dataIndex, played) << logical;
+    }
 }
 
 class LevelTransitionTest : public test::GameTest {
@@ -161,6 +174,19 @@ TEST_F(LevelTransitionTest, AMoveIsIgnoredBeforeTheLoadAndPutOffWhileTheScreenFi
     levels.GoToNextLevel();
     PassTheScreen(6);
     Play("expect state Playing");
+}
+
+TEST_F(LevelTransitionTest, ARemoteSwapPastTheEndPlaysThePlacesOwnLevelOnEveryStart) {
+    Play(R"(remote LevelSwapFrom "5"
+            remote LevelSwapTo "99"
+            start 5
+            expect level 5
+            quit
+            launch
+            until state Playing
+            expect level 5)");
+    EXPECT_EQ(LevelManager::Instance()->CurrentLevel()->levelID, 5);
+    EXPECT_GT(log.Count("[LevelSwapConfig] Pair 5 → 99 left out"), 0);
 }
 
 }  // namespace

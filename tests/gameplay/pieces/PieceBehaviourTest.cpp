@@ -9,6 +9,7 @@
 #include "gameplay/pieces/PuzzlePiece.h"
 #include "playtest/Sight.h"
 #include "support/GameTest.h"
+#include "support/RecordingAudio.h"
 
 namespace game {
 namespace {
@@ -174,6 +175,45 @@ TEST_F(PieceBehaviourTest, SwapMagnetsExchangeTheirStartsAlongTheDraggedPiecesAx
     EXPECT_THAT(PositionOf("High"), IsAt(2, -3));
     Play("drag @High -3,5\nwait 1");  // Far from any other start: it goes back to its own.
     EXPECT_THAT(PositionOf("High"), IsAt(2, -3));
+}
+
+/// Two panes that belong in each other's places.
+constexpr std::string_view CrossedPanes = R"(
+    {"name": "Left", "sprite": "/levels/001/lantern.svg", "spawnPosition": [2, 1],
+     "conditionTargetPosition": [-2, 1], "conditionPositionThreshold": 0.3,
+     "swapMagnet": {"enabled": true, "snapDuration": 0.8}},
+    {"name": "Right", "sprite": "/levels/001/lantern.svg", "spawnPosition": [-2, 1],
+     "conditionTargetPosition": [2, 1], "conditionPositionThreshold": 0.3, "swapMagnet": {"enabled": true}})";
+
+TEST_F(PieceBehaviourTest, AnExchangeThatPutsThePiecesInPlaceShowsTheFinalPieceWithoutAnotherTouch) {
+    StartLevel(fmt::format(R"({}, {{"name": "Dove", "sprite": "/levels/001/butterfly.svg", "spawnPosition": [0, 4],
+                                     "isFinalMoveable": true, "finalFadeInDuration": 0.3}})",
+                           CrossedPanes));
+    Play("expect hidden @Dove\ndrag @Left -2,1\nwait 1.5");
+    EXPECT_THAT(PositionOf("Left"), IsAt(-2, 1));
+    Play("expect visible @Dove");
+}
+
+TEST_F(PieceBehaviourTest, AnExchangeEndingUnderAPopupLeavesItsPiecesUntouchableUntilThePopupCloses) {
+    StartLevel(CrossedPanes);
+    Play("down @Left\nmove -2,1 0.4");
+    GameEventBus::FirePopupOpened();
+    Play("up\nwait 1.5");
+    EXPECT_THAT(PositionOf("Left"), IsAt(-2, 1));
+    EXPECT_FALSE(Piece("Left").Col()->enabled());
+    EXPECT_FALSE(Piece("Right").Col()->enabled());
+    GameEventBus::FirePopupClosed();
+    EXPECT_TRUE(Piece("Left").Col()->enabled());
+    EXPECT_TRUE(Piece("Right").Col()->enabled());
+}
+
+TEST_F(PieceBehaviourTest, APieceTurnedByTapsSoundsAtEveryTurn) {
+    const auto output = std::make_shared<test::RecordingAudio>();
+    phone.beforeStart = [output](engine::World& world) { world.Provide<engine::AudioOutput>(output); };
+    StartLevel(R"({"name": "Pipe", "sprite": "/levels/001/lantern.svg", "spawnPosition": [-2, -2],
+                   "rotateOnly": true, "tapRotate": true, "tapRotateDegrees": -90, "tapSound": "WoodTap"})");
+    Play("tap @Pipe\nwait 0.2\ntap @Pipe\nwait 0.2\ntap @Pipe\nwait 0.2");
+    EXPECT_EQ(std::ranges::count_if(output->played, [](const auto& sound) { return sound.name == "wood"; }), 3);
 }
 
 TEST_F(PieceBehaviourTest, AHoldZoneNeedsItsWholeTimeAtOnceAndKeepsItsCluesUnlessToldOtherwise) {

@@ -1,3 +1,4 @@
+#include "core/config/RemoteConfig.h"
 #include "core/levels/LevelManager.h"
 #include "engine/assets/Preferences.h"
 #include "engine/scene/DeferredContent.h"
@@ -48,6 +49,43 @@ TEST_F(PanelLoadingLevelTest, TheSceneryOfTheSetInUseIsInPlaceBeforeTheCoverLift
     ASSERT_TRUE(StepUntil([&] { return cover.alpha < 1 && Screen().IsTransitioning(); }));
     EXPECT_NE(engine::FindObject("Garden"), nullptr);
     EXPECT_FALSE(engine::DeferredContent::AllReady(windowsill)) << "the other set's is never read";
+}
+
+TEST_F(PanelLoadingLevelTest, AStoryVariantThatChangesWithinARunLeavesOnlyItsOwnSetOnTheBench) {
+    const auto onBench = [] {
+        std::vector<std::string> shown;
+        for (const char* set : {"Contain", "NewContain", "FlowerSkeleton", "NewFlowerSkeleton"}) {
+            if (engine::CurrentWorld().hierarchy().FindAll(set, engine::Among::All).at(0)->activeSelf()) {
+                shown.emplace_back(set);
+            }
+        }
+        return shown;
+    };
+    WinAt(2);
+    Play("until visible @NextButton 5");
+    EXPECT_THAT(onBench(), testing::ElementsAre("Contain", "FlowerSkeleton"));
+    EXPECT_EQ(Screen().FlowerSkeleton()->current()->name(), "Idle1");
+    Play("tap @NextButton\nuntil state Playing 10");
+
+    // Every popup's close fetches the configuration again.
+    Play("remote IsStoryNew true");
+    RemoteConfig::Instance().ResetForRetry();
+    RemoteConfig::Instance().CheckRemoteConfigValues();
+    Play("wait 1");
+    ASSERT_TRUE(RemoteConfig::Values().IsStoryNew);
+    GameEventBus::FireLevelCompleted();
+    Play("until visible @NextButton 5");
+    EXPECT_THAT(onBench(), testing::ElementsAre("NewContain", "NewFlowerSkeleton"));
+    EXPECT_EQ(Screen().FlowerSkeleton()->current()->name(), "Idle2") << "the plant goes on, on the set in use";
+
+    // Closing the rating prompt beside the plant fetches it again too: the screen keeps the set it shows.
+    Play("remote IsStoryNew false");
+    RemoteConfig::Instance().ResetForRetry();
+    RemoteConfig::Instance().CheckRemoteConfigValues();
+    Play("wait 1");
+    ASSERT_FALSE(RemoteConfig::Values().IsStoryNew);
+    EXPECT_THAT(onBench(), testing::ElementsAre("NewContain", "NewFlowerSkeleton"));
+    EXPECT_EQ(Screen().FlowerSkeleton()->object().name, "NewFlowerSkeleton");
 }
 
 TEST_F(PanelLoadingLevelTest, TheNextButtonComesWhileTheBudGrowsAndSkipsTheRestOfIt) {

@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "core/events/GameEventBus.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/CanvasScaler.h"
@@ -35,8 +37,24 @@ TEST_F(ScreenFittingTest, TheCameraKeepsThePortraitWidthOnTallScreensAndBlendsTo
         world->Resize(screen);
         EXPECT_NEAR(camera.orthographicSize, size, 0.001) << screen.x << "x" << screen.y;
     }
-    world->Resize({375, 1000});  // Beyond the reach of the override at 0.36.
-    EXPECT_NEAR(camera.orthographicSize, 0.5625 / 0.375 * 9.58, 0.001);
+    world->Resize({420, 1000});  // Beyond the reach of the override at 0.36.
+    EXPECT_NEAR(camera.orthographicSize, 0.5625 / 0.42 * 9.58, 0.001);
+}
+
+// A window is resized a pixel at a time; a screen of a listed shape must not zoom the scene in or out by itself.
+TEST_F(ScreenFittingTest, NoWindowShapeMakesTheSceneJumpInSize) {
+    engine::Camera& camera = MakeFittedCamera();
+    for (const float width : {640.0F, 1080.0F}) {
+        std::optional<float> previous;  // Pixels to a world unit, the size of the scene on the screen.
+        for (float height = std::round(width / 1.2F); height <= std::round(width / 0.3F); ++height) {
+            world->Resize({width, height});
+            const float pixelsPerUnit = height / (2 * camera.orthographicSize);
+            if (previous) {
+                EXPECT_NEAR(pixelsPerUnit / *previous, 1, 0.015) << width << "x" << height;
+            }
+            previous = pixelsPerUnit;
+        }
+    }
 }
 
 TEST_F(ScreenFittingTest, TheEarlierOverrideWinsAndAKnownScreenIsNotSavedTwice) {

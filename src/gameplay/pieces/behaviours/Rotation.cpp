@@ -13,6 +13,7 @@ float AngleAround(const engine::Transform& center, Vec3 finger) {
 
 void PuzzlePiece::BeginRotation(Vec3 finger) {
     if (_data->tapRotate) {
+        _tapSoundPlayed = false;  // No drag step follows a turn by a tap, and each turn is heard.
         ShowRotation(_currentRotationZ + _data->tapRotateDegrees);
         CheckFinalMoveableCondition();
         return;

@@ -32,19 +32,25 @@ void PuzzlePiece::CheckSwapMagnet() {
 void PuzzlePiece::ExecuteSwap(PuzzlePiece& a, PuzzlePiece& b) {
     ExchangeAlong(a._data->swapMagnet.swapAxis, a._spawnPosWorld, b._spawnPosWorld);
     const float seconds = std::max(a._data->swapMagnet.snapDuration, b._data->swapMagnet.snapDuration);
-    a.LeaveForNewStart(seconds);
-    Level()._swapInProgress = b.LeaveForNewStart(seconds);
+    a.LeaveForNewStart(seconds, false);
+    Level()._swapInProgress = b.LeaveForNewStart(seconds, true);
 }
 
-tween::Tween PuzzlePiece::LeaveForNewStart(float seconds) {
+// Both moves take as long, and the second piece's ends last: then both are in their new places.
+tween::Tween PuzzlePiece::LeaveForNewStart(float seconds, bool endsTheExchange) {
     _state = PieceState::Free;
     _isDraggingNormal = false;
     SetTouchable(false);
     Settle(seconds / 2);
-    return tween::Move(transform(), _spawnPosWorld, seconds).Ease(_data->swapMagnet.snapEase).OnComplete(*this, [this] {
-        SetTouchable(true);
-        RestInPlace();
-    });
+    return tween::Move(transform(), _spawnPosWorld, seconds)
+        .Ease(_data->swapMagnet.snapEase)
+        .OnComplete(*this, [this, endsTheExchange] {
+            SetTouchable(MayBeTouched());
+            RestInPlace();
+            if (endsTheExchange) {
+                CheckFinalMoveableCondition();  // As a drop would: the last exchange may be the one that solves it.
+            }
+        });
 }
 
 void PuzzlePiece::GlideHome() {
