@@ -1,10 +1,14 @@
 #include "tracker/EventFlush.h"
 
 #include <algorithm>
+#include <cmath>
+#include <functional>
 #include <limits>
 #include <set>
 
 #include "engine/base/Log.h"
+#include "engine/net/HttpClient.h"
+#include "engine/scene/World.h"
 #include "tracker/SessionUtil.h"
 #include "tracker/TallyvaneAutoTracker.h"
 #include "tracker/TallyvaneTrackerInternal.h"
@@ -20,11 +24,12 @@ constexpr std::size_t InitialBatchCapacity = 8192;
 struct Batch {
     std::string text;
     std::size_t bytes = 0;
+    std::size_t limit;  ///< Events at most.
     std::int64_t ts = std::numeric_limits<std::int64_t>::max();
     std::vector<std::size_t> members;  ///< Indexes into the candidates.
     std::vector<std::size_t> skipped;  ///< Empty or too large: never sent.
 
-    Batch() { text.reserve(InitialBatchCapacity); }
+    explicit Batch(std::size_t eventLimit) : limit(eventLimit) { text.reserve(InitialBatchCapacity); }
 
     /// False once the batch is complete. A payload that is empty or too large for any batch is skipped and counted.
     bool Offer(std::size_t index, const std::string& payload, std::int64_t rowTs, DropCounters& counters) {
@@ -47,9 +52,54 @@ struct Batch {
         text += '\n';
         members.push_back(index);
         ts = std::min(ts, rowTs);
-        return bytes < EventFlush::MAX_PAYLOAD_BYTES;
+        return bytes < EventFlush::MAX_PAYLOAD_BYTES && members.size() < limit;
     }
 };
+
+/// What a delivered batch leaves to do, whenever the answer comes: its rows or entries go, and the first-open and
+/// session logic hear of it.
+struct Delivery {
+    std::vector<std::int64_t> keys;  ///< Row ids, or the memory entries' seqs.
+    std::vector<std::pair<std::string, std::int64_t>> reports;
+
+    void Add(std::int64_t key, const std::string& eventName, std::int64_t ts) {
+        keys.push_back(key);
+        reports.emplace_back(eventName, ts);
+    }
+
+    void Report() const {
+        for (const auto& report : reports) {
+            ReportDelivered(report.first, report.second);
+        }
+    }
+};
+
+std::function<void()> DeleteRows(TallyvaneTrackerInternal* store, Delivery delivery) {
+    return [store, delivery = std::move(delivery)] {
+        store->DeleteRowsByIds(delivery.keys);
+        delivery.Report();
+    };
+}
+
+std::function<void()> RemoveEntries(TallyvaneTrackerInternal* store, Delivery delivery) {
+    return [store, delivery = std::move(delivery)] {
+        {
+            const Guard guard(store->queue().memQueueLock());
+            store->RemoveMemoryEventsBySeqsLocked({delivery.keys.begin(), delivery.keys.end()});
+        }
+        delivery.Report();
+    };
+}
+
+/// A single event that the server refuses for its size would hold up every flush after it.
+void WarnTooLargeForTheServer(const std::string& eventName, std::int64_t ts, std::size_t bytes,
+                              DropCounters& counters) {
+    ++counters.droppedDueToOversize;
+    Log::Warning("[Tallyvane] Dropped '{}' of {} ({} bytes): it is too large for the server.", eventName, ts, bytes);
+}
+
+/// The flush waits on the network, which moves only while frames run: its time away is no time for it.
+std::int64_t ActiveMillis() { return std::llround(engine::PerWorld<engine::HttpClient>().activeTime() * 1000); }
 
 /// Clears the single-flight flag however the run ends, a stopped routine included, unless a newer run owns it.
 class FlushingScope {
@@ -59,7 +109,7 @@ public:
         : _flag(flag), _start(start), _current(current), _generation(generation) {}
     ~FlushingScope() {
         if (_current == _generation) {
-            _start = 0;
+            _start = -1;
             _flag = 0;
         }
     }
@@ -90,22 +140,28 @@ void ReportDelivered(const std::string& eventName, std::int64_t ts) {
     }
 }
 
+void EventFlush::Halve(std::size_t refused) {
+    _batchLimit = std::max<std::size_t>(1, (refused + 1) / 2);
+    Log::Warning("[Tallyvane] The server refused {} events at once as too large; sending {} at a time.", refused,
+                 _batchLimit);
+}
+
 engine::Routine EventFlush::Run(TallyvaneTrackerInternal* store) {
     store->TryResetCriticalReplayFlags();
     int idle = 0;
     if (!_flushingFlag.compare_exchange_strong(idle, 1)) {
-        const std::int64_t started = _flushStartTimestamp;
-        if (started > 0 && NowMillis() - started > FLUSH_TIMEOUT_MS) {
+        const std::int64_t started = _flushStartMs;
+        if (started >= 0 && ActiveMillis() - started > FLUSH_TIMEOUT_MS) {
             Log::Warning("[Tallyvane] Flush stuck >{}ms, forcing reset", FLUSH_TIMEOUT_MS);
             ++_generation;  // The stuck run ends at its next step, so that two never send side by side.
             _flushingFlag = 0;
-            _flushStartTimestamp = 0;
+            _flushStartMs = -1;
         }
         co_return;
     }
-    _flushStartTimestamp = NowMillis();
+    _flushStartMs = ActiveMillis();
     const std::uint64_t generation = ++_generation;
-    const FlushingScope scope(_flushingFlag, _flushStartTimestamp, _generation, generation);
+    const FlushingScope scope(_flushingFlag, _flushStartMs, _generation, generation);
     EventQueue& queue = store->queue();
     bool sendFailed = false;
 
@@ -117,10 +173,11 @@ engine::Routine EventFlush::Run(TallyvaneTrackerInternal* store) {
     }
     store->InsertDroppedCounterEventsIfNeeded();
 
-    for (int batchCount = 0; queue.dbAvailable() && batchCount < MAX_BATCHES_PER_FLUSH && !sendFailed; ++batchCount) {
-        std::optional<std::vector<EventRow>> rows = store->ReadPriorityEvents(MAX_EVENTS_PER_BATCH);
+    for (int batchCount = 0; queue.dbAvailable() && batchCount < MAX_BATCHES_PER_FLUSH && !sendFailed;) {
+        const int limit = static_cast<int>(_batchLimit);
+        std::optional<std::vector<EventRow>> rows = store->ReadPriorityEvents(limit);
         if (rows && rows->empty()) {
-            rows = store->ReadOldestEvents(MAX_EVENTS_PER_BATCH);
+            rows = store->ReadOldestEvents(limit);
         }
         if (!rows) {
             store->TryResetCriticalReplayFlags();
@@ -129,7 +186,7 @@ engine::Routine EventFlush::Run(TallyvaneTrackerInternal* store) {
         if (rows->empty()) {
             break;
         }
-        Batch batch;
+        Batch batch(_batchLimit);
         for (std::size_t i = 0; i < rows->size(); ++i) {
             if (!batch.Offer(i, (*rows)[i].payloadJson, (*rows)[i].tsMillis, store->counters())) {
                 break;
@@ -141,21 +198,28 @@ engine::Routine EventFlush::Run(TallyvaneTrackerInternal* store) {
         }
         store->DeleteRowsByIds(skippedIds);
         if (batch.members.empty()) {
+            ++batchCount;
             continue;
         }
-        engine::Task<bool> send = store->Send(std::move(batch.text), batch.ts);
-        sendFailed = !co_await std::move(send);
-        if (sendFailed) {
-            break;
-        }
-        std::vector<std::int64_t> deliveredIds;
+        Delivery delivery;
         for (const std::size_t index : batch.members) {
-            deliveredIds.push_back((*rows)[index].id);
+            delivery.Add((*rows)[index].id, (*rows)[index].eventName, (*rows)[index].tsMillis);
         }
-        store->DeleteRowsByIds(deliveredIds);
-        for (const std::size_t index : batch.members) {
-            ReportDelivered((*rows)[index].eventName, (*rows)[index].tsMillis);
+        const std::size_t bytes = batch.bytes;
+        engine::Task<PushOutcome> send = store->Send(std::move(batch.text), batch.ts, DeleteRows(store, delivery));
+        const PushOutcome outcome = co_await std::move(send);
+        if (outcome == PushOutcome::TooLarge && batch.members.size() > 1) {
+            Halve(batch.members.size());
+            continue;  // The same rows again, fewer at a time.
         }
+        ++batchCount;
+        if (outcome == PushOutcome::TooLarge) {
+            const EventRow& alone = (*rows)[batch.members.front()];
+            WarnTooLargeForTheServer(alone.eventName, alone.tsMillis, bytes, store->counters());
+            store->DeleteRowsByIds({alone.id});
+            continue;
+        }
+        sendFailed = outcome == PushOutcome::Failed;
         if (_generation != generation) {
             co_return;
         }
@@ -165,51 +229,61 @@ engine::Routine EventFlush::Run(TallyvaneTrackerInternal* store) {
     }
 
     std::vector<InMemoryEvent> entries = queue.SnapshotMemoryQueue();
-    std::set<std::int64_t> poison;
     std::ranges::stable_sort(entries, [](const InMemoryEvent& a, const InMemoryEvent& b) {
         return a.priorityLevel != b.priorityLevel ? a.priorityLevel > b.priorityLevel : a.seq < b.seq;
     });
+    std::set<std::int64_t> givenUp;  ///< Entries that will never go, already taken out of the queue.
+    const auto giveUp = [store, &givenUp](const std::set<std::int64_t>& seqs) {
+        givenUp.insert(seqs.begin(), seqs.end());
+        const Guard guard(store->queue().memQueueLock());
+        store->RemoveMemoryEventsBySeqsLocked(seqs);
+    };
     for (std::size_t next = 0; next < entries.size() && !sendFailed;) {
-        Batch batch;
-        while (next < entries.size() && batch.members.size() < MAX_EVENTS_PER_BATCH) {
+        Batch batch(_batchLimit);
+        for (; next < entries.size(); ++next) {
+            if (givenUp.contains(entries[next].seq)) {
+                continue;
+            }
+            const std::size_t offered = batch.members.size() + batch.skipped.size();
             const bool more = batch.Offer(next, entries[next].payloadJson, entries[next].tsMillis, store->counters());
-            const auto took = [next](const std::vector<std::size_t>& list) {
-                return !list.empty() && list.back() == next;
-            };
-            if (took(batch.members) || took(batch.skipped)) {
-                ++next;
+            if (batch.members.size() + batch.skipped.size() == offered) {
+                break;  // It waits for the next batch.
             }
             if (!more) {
+                ++next;
                 break;
             }
         }
+        std::set<std::int64_t> skipped;
         for (const std::size_t index : batch.skipped) {
-            poison.insert(entries[index].seq);
+            skipped.insert(entries[index].seq);
         }
+        giveUp(skipped);
         if (batch.members.empty()) {
             break;
         }
-        engine::Task<bool> send = store->Send(std::move(batch.text), batch.ts);
-        sendFailed = !co_await std::move(send);
-        if (sendFailed) {
-            break;
-        }
-        std::set<std::int64_t> delivered = poison;
+        Delivery delivery;
         for (const std::size_t index : batch.members) {
-            ReportDelivered(entries[index].eventName, entries[index].tsMillis);
-            delivered.insert(entries[index].seq);
+            delivery.Add(entries[index].seq, entries[index].eventName, entries[index].tsMillis);
         }
-        {
-            const Guard guard(queue.memQueueLock());
-            store->RemoveMemoryEventsBySeqsLocked(delivered);
+        const std::size_t bytes = batch.bytes;
+        engine::Task<PushOutcome> send = store->Send(std::move(batch.text), batch.ts, RemoveEntries(store, delivery));
+        const PushOutcome outcome = co_await std::move(send);
+        if (outcome == PushOutcome::TooLarge && batch.members.size() > 1) {
+            Halve(batch.members.size());
+            next = batch.members.front();
+            continue;
         }
+        if (outcome == PushOutcome::TooLarge) {
+            const InMemoryEvent& alone = entries[batch.members.front()];
+            WarnTooLargeForTheServer(alone.eventName, alone.tsMillis, bytes, store->counters());
+            giveUp({alone.seq});
+            continue;
+        }
+        sendFailed = outcome == PushOutcome::Failed;
         if (_generation != generation) {
             co_return;
         }
-    }
-    if (!poison.empty()) {
-        const Guard guard(queue.memQueueLock());
-        store->RemoveMemoryEventsBySeqsLocked(poison);
     }
     if (!sendFailed && queue.dbAvailable() && ++_flushesSinceCheckpoint >= WAL_CHECKPOINT_EVERY_N_FLUSHES) {
         _flushesSinceCheckpoint = 0;

@@ -48,6 +48,12 @@ struct TallyvaneTracker::State {
 
 namespace {
 
+constexpr int PayloadTooLarge = 413;
+
+bool IsDelivered(const engine::HttpResponse& response) {
+    return response.status >= 200 && response.status <= 299 && response.result == engine::HttpResult::Success;
+}
+
 bool IsReservedCommonKey(std::string_view key) {
     return SameName(key, "sdk_ver") || SameName(key, "appid") || SameName(key, "platform");
 }
@@ -89,7 +95,8 @@ TallyvaneTracker::Tracker::Tracker(std::string baseUrl, std::string apiKey)
       _baseUrl(std::move(baseUrl)),
       _apiKey(std::move(apiKey)) {}
 
-engine::Task<bool> TallyvaneTracker::Tracker::Send(std::string payload, std::int64_t ts) {
+engine::Task<PushOutcome> TallyvaneTracker::Tracker::Send(std::string payload, std::int64_t ts,
+                                                          std::function<void()> onDelivered) {
     std::optional<engine::HttpCall> call;
     try {
         engine::HttpRequest request{.url = _baseUrl,
@@ -98,24 +105,34 @@ engine::Task<bool> TallyvaneTracker::Tracker::Send(std::string payload, std::int
                                                 {"X-TIMESTAMP-MILLIS", std::to_string(ts)}},
                                     .body = std::move(payload),
                                     .timeoutSeconds = PushTimeoutSeconds};
-        call.emplace(engine::PerWorld<engine::HttpClient>().Send(std::move(request)));
+        // The answer may be taken in the background, where this routine waits until the app comes back, or for good.
+        auto onAnswer = [onDelivered = std::move(onDelivered)](const engine::HttpResponse& response) {
+            if (!IsDelivered(response)) {
+                return;
+            }
+            try {
+                onDelivered();
+            } catch (const std::exception& failure) {
+                Log::Error("[Tallyvane] Error processing response: {}", failure.what());
+            }
+        };
+        call.emplace(engine::PerWorld<engine::HttpClient>().Send(std::move(request), std::move(onAnswer)));
     } catch (const std::exception& failure) {
         Log::Error("[Tallyvane] Error creating request: {}", failure.what());
-        co_return false;
+        co_return PushOutcome::Failed;
     }
     co_await *call;
     try {
         const engine::HttpResponse& response = call->response();
-        const bool sent =
-            response.status >= 200 && response.status <= 299 && response.result == engine::HttpResult::Success;
-        if (!sent) {
-            Log::Warning("[Tallyvane] Send failed: result={}, http={}, err={}", engine::ResultName(response.result),
-                         response.status, response.error);
+        if (IsDelivered(response)) {
+            co_return PushOutcome::Delivered;
         }
-        co_return sent;
+        Log::Warning("[Tallyvane] Send failed: result={}, http={}, err={}", engine::ResultName(response.result),
+                     response.status, response.error);
+        co_return response.status == PayloadTooLarge ? PushOutcome::TooLarge : PushOutcome::Failed;
     } catch (const std::exception& failure) {
         Log::Error("[Tallyvane] Error processing response: {}", failure.what());
-        co_return false;
+        co_return PushOutcome::Failed;
     }
 }
 

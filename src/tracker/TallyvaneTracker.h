@@ -39,7 +39,8 @@ public:
 
         Tracker(std::string baseUrl, std::string apiKey);
 
-        engine::Task<bool> Send(std::string payload, std::int64_t ts) override;
+        engine::Task<PushOutcome> Send(std::string payload, std::int64_t ts,
+                                       std::function<void()> onDelivered) override;
 
     private:
         std::string _baseUrl;

@@ -200,9 +200,11 @@ void TallyvaneTrackerInternal::InsertDroppedCounterEventsIfNeeded() {
     }
 }
 
-engine::Task<bool> TallyvaneTrackerInternal::Send(std::string /*payload*/, std::int64_t /*ts*/) {
+engine::Task<PushOutcome> TallyvaneTrackerInternal::Send(std::string /*payload*/, std::int64_t /*ts*/,
+                                                         std::function<void()> onDelivered) {
+    onDelivered();
     co_await engine::NextFrame();
-    co_return true;
+    co_return PushOutcome::Delivered;
 }
 
 }  // namespace tracker

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -75,8 +76,10 @@ public:
     /// One flush run, for the host to start.
     engine::Routine Flush() { return _flush.Run(this); }
 
-    /// Pushes one batch; awaited, it says whether the batch went out. This one only pretends, a frame long.
-    virtual engine::Task<bool> Send(std::string payload, std::int64_t ts);
+    /// Pushes one batch; awaited, it says how the server took it. `onDelivered` runs in the step in which the
+    /// server's acceptance is taken, whatever the app's state, so that what it deletes is gone even if no routine runs
+    /// again. This one only pretends, a frame long.
+    virtual engine::Task<PushOutcome> Send(std::string payload, std::int64_t ts, std::function<void()> onDelivered);
 
     [[nodiscard]] int flushIntervalSecs() const { return _flushIntervalSecs; }
     EventQueue& queue() { return _queue; }

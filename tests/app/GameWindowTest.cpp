@@ -172,6 +172,92 @@ std::string DoorName(const testing::TestParamInfo<Door>& door) {
 INSTANTIATE_TEST_SUITE_P(Doors, LeftGameTest, testing::Values(Door::DestroyedWindow, Door::Terminate, Door::Interrupt),
                          DoorName);
 
+/// What the game's window goes through before the game is left.
+struct Away {
+    const char* name;
+    std::chrono::milliseconds answerTime;  ///< What the server takes over the push of the level's start.
+    std::chrono::seconds minimised;
+    bool killed;  ///< Killed while minimised; else it comes back and is left in order.
+};
+
+void PrintTo(const Away& away, std::ostream* out) { *out << away.name; }
+
+class MinimisedGameTest : public GameWindowTest, public testing::WithParamInterface<Away> {};
+
+TEST_P(MinimisedGameTest, HasEveryRecordAnsweredOnceThroughTheNextStart) {
+    const Away& away = GetParam();
+    const test::TlsServer server([&away](const test::ServedRequest& request) {
+        if (request.body.find("\"level_start\"") != std::string::npos) {
+            std::this_thread::sleep_for(away.answerTime);
+        }
+        return test::ServerAnswer{};
+    });
+    const auto levelStartPushed = [&server] {
+        const std::vector<test::ServedRequest> requests = server.requests();
+        return std::ranges::any_of(requests, [](const test::ServedRequest& request) {
+            return request.body.find("\"level_start\"") != std::string::npos;
+        });
+    };
+    StandAt(data.path(), 3);
+    const std::map<std::string, std::string> tracker{{"CLUEBLOOM_TRACKER_ENDPOINT", server.Url("/push?h=tenant")},
+                                                     {"CLUEBLOOM_TRACKER_KEY", "key"},
+                                                     {"CLUEBLOOM_CA_FILE", server.caFile().string()}};
+    {
+        WindowedGame game(display, data.path(), LogFile("minimised"), tracker);
+        ASSERT_TRUE(game.AwaitWindow(Clock::now() + 60s)) << Tail(game);
+        ASSERT_TRUE(game.AwaitLine("[TV] Record level_start", Clock::now() + 60s)) << Tail(game);
+        game.Minimise();
+        // The level's start goes with the pause's push, or with one just before that is still under way.
+        const Clock::time_point deadline = Clock::now() + 5s;
+        while (!levelStartPushed() && Clock::now() < deadline) {
+            std::this_thread::sleep_for(10ms);
+        }
+        ASSERT_TRUE(levelStartPushed()) << Tail(game);
+        std::this_thread::sleep_for(away.minimised);
+        if (away.killed) {
+            game.process().Signal(SIGKILL);
+            game.process().Wait();
+        } else {
+            game.Restore();
+            std::this_thread::sleep_for(3s);
+            game.process().Signal(SIGTERM);
+            ASSERT_EQ(game.process().WaitFor(20s), 0) << Tail(game);
+        }
+    }
+    WindowedGame again(display, data.path(), LogFile("again"), tracker);
+    ASSERT_TRUE(again.AwaitLine("[TV] Record level_start", Clock::now() + 60s)) << Tail(again);
+    std::this_thread::sleep_for(3s);
+    again.process().Signal(SIGTERM);
+    ASSERT_EQ(again.process().WaitFor(20s), 0) << Tail(again);
+    EXPECT_EQ(Errors(again), std::vector<std::string>());
+
+    std::map<std::string, int> answers;  ///< By the record's whole line.
+    for (const test::ServedRequest& request : server.requests()) {
+        for (std::size_t start = 0, end = 0; (end = request.body.find('\n', start)) != std::string::npos;
+             start = end + 1) {
+            ++answers[request.body.substr(start, end - start)];
+        }
+    }
+    std::vector<std::string> twice;
+    int levelStarts = 0;
+    for (const auto& answer : answers) {
+        const std::string name = nlohmann::json::parse(answer.first).at("event_name").get<std::string>();
+        levelStarts += name == "level_start" ? 1 : 0;
+        if (answer.second > 1) {
+            twice.push_back(name);
+        }
+    }
+    EXPECT_THAT(twice, testing::IsEmpty());
+    EXPECT_EQ(levelStarts, 2);
+    SQLite::Database events((data.path() / "tallyvane_events.db").string(), SQLite::OPEN_READONLY);
+    EXPECT_EQ(events.execAndGet("SELECT COUNT(*) FROM tallyvane_events").getInt(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, MinimisedGameTest,
+                         testing::Values(Away{"KilledAfterThePausesPushWasAnswered", 0ms, 2s, true},
+                                         Away{"BackAfterTwentySecondsFromASlowPush", 1000ms, 20s, false}),
+                         [](const testing::TestParamInfo<Away>& away) { return std::string(away.param.name); });
+
 struct Chain {
     std::uint32_t seed;
     int firstLevel;  ///< A level folder; the chain runs to the last of `ChainLevels`.

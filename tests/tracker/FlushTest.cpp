@@ -1,3 +1,7 @@
+#include <numeric>
+#include <set>
+#include <thread>
+
 #include "engine/net/HttpClient.h"
 #include "tracker/EventFlush.h"
 #include "tracker/TrackerTest.h"
@@ -240,6 +244,98 @@ TEST_F(FlushTest, AQuitSeesItsPushThroughThenClosesTheDatabaseWithinABound) {
             EXPECT_FALSE(TallyvaneTracker::Instance()->queue().dbAvailable());
         }
     }
+}
+
+TEST_F(FlushTest, APushAnsweredInThePauseIsDeletedAtOnceThoughNoRoutineRunsAgain) {
+    Start();
+    Flush();
+    TallyvaneTracker::Record("tap");
+    world->SetPaused(true);
+    ASSERT_EQ(std::ranges::count(DeliveredNames(), "tap"), 1);
+    EXPECT_EQ(std::ranges::count(StoredNames(), "tap"), 0);
+
+    Restart();  // Killed in the background.
+    server.Trust();
+    Start();
+    Flush();
+    EXPECT_EQ(std::ranges::count(DeliveredNames(), "tap"), 1);
+}
+
+TEST_F(FlushTest, APausesSlowPushIsSeenThroughAfterAnyTimeAwayAndNothingGoesTwice) {
+    struct Case {
+        const char* name;
+        double awaySeconds;
+        bool quits;  ///< Else it comes back.
+    };
+    const Case cases[] = {{"back after 20 s", 20, false}, {"quit after 125 s", 125, true}};
+    for (const Case& away : cases) {
+        SCOPED_TRACE(away.name);
+        Restart();
+        server.Trust();
+        server.SetHandler({});
+        Start();
+        Flush();
+        server.TakeRequests();
+        // Slower than the pause's grace, so the answer is taken only once frames run again.
+        server.SetHandler([](const ServedRequest&) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(500));
+            return ServerAnswer{};
+        });
+        TallyvaneTracker::Record("tap");
+        world->SetPaused(true);
+        world->Step(away.awaySeconds);
+        if (away.quits) {
+            world->Quit();
+            ASSERT_TRUE(StepUntil([this] { return !world->leaving(); }, engine::World::ExitPatienceSeconds + 1));
+        } else {
+            world->SetPaused(false);
+            Step(2);
+            Flush();
+        }
+        const std::vector<std::string> names = DeliveredNames();
+        EXPECT_EQ(std::ranges::count(names, "tap"), 1);
+        EXPECT_EQ(std::set(names.begin(), names.end()).size(), names.size()) << testing::PrintToString(names);
+        EXPECT_FALSE(log.Has("Flush stuck"));
+        EXPECT_FALSE(log.Has("[Tallyvane] Send failed"));
+        EXPECT_TRUE(StoredNames().empty()) << testing::PrintToString(StoredNames());
+    }
+}
+
+TEST_F(FlushTest, AServerThatRefusesLargeBodiesGetsHalvedBatchesAndLosesOnlyTheEventTooLargeForIt) {
+    constexpr std::size_t BodyLimit = 3072;
+    server.SetHandler([](const ServedRequest& request) {
+        return ServerAnswer{.status = request.body.size() > BodyLimit ? 413 : 200};
+    });
+    Start();
+    for (int i = 0; i < 30; ++i) {
+        TallyvaneTracker::Record("tap", Value{{"index", i}});
+        if (i == 12) {
+            TallyvaneTracker::Record("huge", Value{{"text", std::string(BodyLimit, 'x')}});
+        }
+    }
+    for (int i = 0; i < 12 && !StoredNames().empty(); ++i) {
+        Flush();
+    }
+    EXPECT_TRUE(StoredNames().empty()) << testing::PrintToString(StoredNames());
+    std::vector<ServedRequest> accepted = server.requests();
+    std::erase_if(accepted, [](const ServedRequest& request) { return request.body.size() > BodyLimit; });
+    std::vector<int> taps;
+    for (const Value& record : RecordsOf(accepted)) {
+        EXPECT_NE(record.at("event_name"), "huge");
+        if (record.at("event_name") == "tap") {
+            taps.push_back(record.at("index").get<int>());
+        }
+    }
+    std::vector<int> expected(30);
+    std::iota(expected.begin(), expected.end(), 0);
+    EXPECT_EQ(taps, expected);
+    EXPECT_EQ(log.Count("is too large for the server"), 1);
+    EXPECT_TRUE(log.Has("[Tallyvane] Dropped 'huge'"));
+
+    Flush();
+    const Value dropped = DeliveredRecord("sdk_events_dropped");
+    EXPECT_EQ(dropped.at("drop_reason"), "payload_too_large");
+    EXPECT_EQ(dropped.at("dropped_count"), 1);
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include <cmath>
 #include <limits>
-#include <set>
 #include <thread>
 
 #include "engine/assets/Preferences.h"
@@ -147,21 +146,16 @@ TEST_F(RecordTest, ComingBackAfterHalfAnHourStartsANewSession) {
     leaveFor(31 * 60);
     Flush();
 
-    // The flush that each pause starts looks stuck after the time away, so the batch that it had sent may come twice.
+    // The time away is no time for the flush that each pause starts: it is not taken for stuck, and sends once.
     std::vector<std::string> events;
-    std::set<std::pair<std::string, std::int64_t>> seen;
     for (const Value& record : Delivered()) {
-        const std::string name = record.at("event_name").get<std::string>();
-        if (seen.emplace(name, record.at("_ts").get<std::int64_t>()).second) {
-            events.push_back(fmt::format("{} {}", name, record.at("session_number").get<int>()));
-        }
+        events.push_back(
+            fmt::format("{} {}", record.at("event_name").get<std::string>(), record.at("session_number").get<int>()));
     }
     EXPECT_THAT(events, testing::ElementsAre("app_focus_end 1", "app_focus_start 1", "app_focus_end 1",
                                              "session_start 2", "app_focus_start 2"));
     EXPECT_EQ(DeliveredRecord("app_focus_end").at("app_focus_end_reason"), "AppLostFocus");
-    // The run that was reset sends nothing more beside the new one: one repeated record at most for each return.
-    EXPECT_TRUE(log.Has("[Tallyvane] Flush stuck >120000ms, forcing reset"));
-    EXPECT_LE(Delivered().size(), events.size() + 2);
+    EXPECT_FALSE(log.Has("[Tallyvane] Flush stuck"));
 }
 
 TEST_F(RecordTest, AStartOutOfFocusRecordsTheFocusStartOnlyWhenTheWindowComesToTheFront) {

@@ -52,9 +52,11 @@ protected:
     }
 
     /// Every record that reached the server, in the order of arrival.
-    std::vector<Value> Delivered() {
+    std::vector<Value> Delivered() { return RecordsOf(server.requests()); }
+
+    static std::vector<Value> RecordsOf(const std::vector<test::ServedRequest>& requests) {
         std::vector<Value> records;
-        for (const test::ServedRequest& request : server.requests()) {
+        for (const test::ServedRequest& request : requests) {
             std::size_t start = 0;
             for (std::size_t end = request.body.find('\n'); end != std::string::npos;
                  start = end + 1, end = request.body.find('\n', start)) {

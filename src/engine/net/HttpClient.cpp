@@ -35,9 +35,10 @@ struct HttpClient::Multi {
 
 struct HttpClient::Job {
     std::weak_ptr<HttpResponse> caller;
-    double deadline = 0;                     ///< In the world's real time.
+    double deadline = 0;                     ///< In active time.
     std::unique_ptr<HttpTransfer> transfer;  ///< Null once the outcome is known.
     HttpResponse outcome{HttpResult::ConnectionError, 0, {}, "The network is not reachable"};
+    AnswerHandler onAnswer;
     bool heldUntilDeadline = false;
 };
 
@@ -46,7 +47,7 @@ void HttpSettings::Describe(Fields& fields) { fields("caFile", caFile); }
 HttpClient::HttpClient(HttpSettings settings) : _settings(std::move(settings)) {}
 HttpClient::~HttpClient() = default;
 
-HttpCall HttpClient::Send(HttpRequest request) {
+HttpCall HttpClient::Send(HttpRequest request, AnswerHandler onAnswer) {
     RejectLineBreaks(request.userAgent);
     for (const auto& [name, value] : request.headers) {
         RejectLineBreaks(name + value);
@@ -56,27 +57,47 @@ HttpCall HttpClient::Send(HttpRequest request) {
     }
 
     auto response = std::make_shared<HttpResponse>();
-    Job job{.caller = response, .deadline = Time().realTime() + request.timeoutSeconds};
-    if (IsSimulated()) {
-        request.timeoutSeconds = std::min(request.timeoutSeconds, patienceSeconds);
-    }
+    Job job{.caller = response, .deadline = activeTime() + request.timeoutSeconds, .onAnswer = std::move(onAnswer)};
+    // Where the frame waits for the answer, the machine's clock is the one that runs while it could move.
+    const double machineLimit = IsSimulated() ? std::min(request.timeoutSeconds, patienceSeconds) : 0;
     if (!offline) {
-        job.transfer = std::make_unique<HttpTransfer>(_multi->handle, std::move(request), _settings.caFile);
+        job.transfer =
+            std::make_unique<HttpTransfer>(_multi->handle, std::move(request), _settings.caFile, machineLimit);
     }
     _jobs.push_back(std::move(job));
     return HttpCall(std::move(response));
 }
 
+double HttpClient::activeTime() const {
+    const double now = Time().realTime();
+    return now - _stillSeconds - (_stillSince ? now - *_stillSince : 0);
+}
+
+void HttpClient::MoveOn() {
+    if (_stillSince) {
+        _stillSeconds += Time().realTime() - *_stillSince;
+        _stillSince.reset();
+    }
+}
+
 void HttpClient::Run(Phase phase) {
+    if (phase == Phase::Leaving) {
+        MoveOn();  // Leaving frames run in the background, and drive what is still under way.
+    }
     if ((phase == Phase::Background || phase == Phase::Leaving) && !_jobs.empty()) {
         Finish(IsSimulated() ? patienceSeconds + 1 : 0);
     }
 }
 
 void HttpClient::OnAppPause(bool paused) {
+    if (!paused) {
+        MoveOn();
+        return;
+    }
     // No frames run in the background, and what was sent on leaving should still get out.
-    if (paused) {
-        Finish(PauseGraceSeconds);
+    Finish(PauseGraceSeconds);
+    if (!_stillSince) {
+        _stillSince = Time().realTime();
     }
 }
 
@@ -103,6 +124,17 @@ void HttpClient::Advance() {
     int running = 0;
     curl_multi_perform(_multi->handle, &running);
     CollectEnded();
+    EndOverdue();
+}
+
+void HttpClient::EndOverdue() {
+    const double now = activeTime();
+    for (Job& job : _jobs) {
+        if (job.transfer && HasReached(now, job.deadline)) {
+            job.outcome = job.transfer->Conclude(CURLE_OPERATION_TIMEDOUT);
+            job.transfer.reset();
+        }
+    }
 }
 
 void HttpClient::CollectEnded() {
@@ -118,14 +150,22 @@ void HttpClient::CollectEnded() {
 }
 
 void HttpClient::Publish() {
+    std::vector<std::pair<AnswerHandler, std::shared_ptr<const HttpResponse>>> answered;
     for (Job& job : _jobs) {
         const auto response = job.caller.lock();
-        if (response && !job.transfer && (!job.heldUntilDeadline || HasReached(Time().realTime(), job.deadline))) {
+        if (response && !job.transfer && (!job.heldUntilDeadline || HasReached(activeTime(), job.deadline))) {
             *response = std::move(job.outcome);
             job.caller.reset();
+            if (job.onAnswer) {
+                answered.emplace_back(std::move(job.onAnswer), response);
+            }
         }
     }
     std::erase_if(_jobs, [](const Job& job) { return job.caller.expired(); });
+    // Once the jobs are in order again, so that a handler may send.
+    for (const auto& answer : answered) {
+        answer.first(*answer.second);
+    }
 }
 
 }  // namespace engine

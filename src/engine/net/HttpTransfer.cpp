@@ -9,15 +9,21 @@ namespace engine {
 namespace {
 
 constexpr long MaxRedirects = 5;
+constexpr long UnboundedMilliseconds = 24L * 60 * 60 * 1000;
 
 }  // namespace
 
-HttpTransfer::HttpTransfer(CURLM* multi, HttpRequest request, const std::string& caFile)
+HttpTransfer::HttpTransfer(CURLM* multi, HttpRequest request, const std::string& caFile, double machineSeconds)
     : _multi(multi), _easy(curl_easy_init()), _request(std::move(request)) {
     curl_easy_setopt(_easy, CURLOPT_URL, _request.url.c_str());
     curl_easy_setopt(_easy, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(_easy, CURLOPT_QUICK_EXIT, 1L);  // Or a time-out would wait for a name lookup that hangs.
-    curl_easy_setopt(_easy, CURLOPT_TIMEOUT_MS, std::max(1L, std::lround(_request.timeoutSeconds * 1000)));
+    if (machineSeconds > 0) {
+        curl_easy_setopt(_easy, CURLOPT_TIMEOUT_MS, std::max(1L, std::lround(machineSeconds * 1000)));
+    } else {
+        // Of its own the library gives up a connection after five minutes on the machine's clock.
+        curl_easy_setopt(_easy, CURLOPT_CONNECTTIMEOUT_MS, UnboundedMilliseconds);
+    }
     curl_easy_setopt(_easy, CURLOPT_WRITEFUNCTION, &HttpTransfer::Receive);
     curl_easy_setopt(_easy, CURLOPT_WRITEDATA, this);
     SetUpSecurity(caFile);

@@ -12,8 +12,9 @@ namespace engine {
 /// One request as libcurl carries it out. The client owns it; nobody else includes this.
 class HttpTransfer {
 public:
-    /// Joins `multi` at once and leaves it when destroyed.
-    HttpTransfer(CURLM* multi, HttpRequest request, const std::string& caFile);
+    /// Joins `multi` at once and leaves it when destroyed. `machineSeconds` bounds it on the machine's clock, which
+    /// runs on in the background too; without one (0) its owner ends it.
+    HttpTransfer(CURLM* multi, HttpRequest request, const std::string& caFile, double machineSeconds);
     ~HttpTransfer();
     HttpTransfer(const HttpTransfer&) = delete;
     HttpTransfer& operator=(const HttpTransfer&) = delete;

@@ -1,3 +1,6 @@
+#include <chrono>
+#include <thread>
+
 #include "engine/net/HttpClient.h"
 #include "support/TlsServer.h"
 #include "support/WorldTest.h"
@@ -73,6 +76,54 @@ TEST_F(HttpClientTest, ATimeOutTakesItsSimulatedTime) {
     ASSERT_TRUE(StepUntil([&] { return call.IsDone(); }));
     EXPECT_NEAR(Time().realTime(), 5, Frame);
     EXPECT_EQ(call.response().result, HttpResult::ConnectionError);
+}
+
+TEST_F(HttpClientTest, ATimeOutCountsOnlyTheTimeInWhichTheRequestCouldMove) {
+    // A world on the machine's clock, as the game's is, paused as a minimised window is.
+    world.reset();
+    world = std::make_unique<World>(WorldOptions{.dataFolder = data.path()});
+    server.Trust();
+    const auto runFor = [this](double seconds) {
+        using Steady = std::chrono::steady_clock;
+        const Steady::time_point end =
+            Steady::now() + std::chrono::duration_cast<Steady::duration>(std::chrono::duration<double>(seconds));
+        for (Steady::time_point last = Steady::now(); Steady::now() < end;) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            const Steady::time_point now = Steady::now();
+            world->Step(std::chrono::duration<double>(now - last).count());
+            last = now;
+        }
+    };
+    server.SetHandler([](const ServedRequest& request) {
+        if (request.target == "/slow") {
+            std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        }
+        return ServerAnswer{.fault =
+                                request.target == "/silent" ? ServerAnswer::Fault::Silence : ServerAnswer::Fault::None};
+    });
+
+    // Away for longer than its time-out, yet it had only the pause's moment to move: the answer is taken on return.
+    const HttpCall slow = PerWorld<HttpClient>().Send({.url = server.Url("/slow"), .timeoutSeconds = 1});
+    world->Step(0);
+    world->SetPaused(true);
+    EXPECT_FALSE(slow.IsDone());
+    runFor(1.5);
+    world->SetPaused(false);
+    runFor(0.1);
+    ASSERT_TRUE(slow.IsDone());
+    EXPECT_TRUE(slow.response().Succeeded()) << slow.response().error;
+
+    // A silent server still runs out the time-out, measured from the return.
+    const HttpCall silent = PerWorld<HttpClient>().Send({.url = server.Url("/silent"), .timeoutSeconds = 1});
+    world->SetPaused(true);
+    runFor(1.5);
+    world->SetPaused(false);
+    runFor(0.5);
+    EXPECT_FALSE(silent.IsDone());
+    runFor(0.8);
+    ASSERT_TRUE(silent.IsDone());
+    EXPECT_EQ(silent.response().result, HttpResult::ConnectionError);
+    EXPECT_EQ(silent.response().error, "Timeout was reached");
 }
 
 }  // namespace
