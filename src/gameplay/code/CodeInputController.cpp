@@ -122,7 +122,7 @@ void CodeInputController::HandleCheckClicked() {
     SetHintSearchLocked(true);
     GameEventBus::FireCodeValidated(isCorrect);
     if (isCorrect) {
-        StartRoutine(CorrectAnswerRoutine());
+        _winHold = StartRoutine(CorrectAnswerRoutine());
     } else {
         StartRoutine(WrongAnswerRoutine());
     }
@@ -131,6 +131,13 @@ void CodeInputController::HandleCheckClicked() {
 Routine CodeInputController::CorrectAnswerRoutine() const {
     co_await engine::Seconds(_feedbackHoldDuration);
     GameEventBus::FireLevelCompleted();
+}
+
+void CodeInputController::OnAppPause(bool paused) {
+    if (paused && _winHold) {
+        _winHold.Stop();
+        GameEventBus::FireLevelCompleted();
+    }
 }
 
 Routine CodeInputController::WrongAnswerRoutine() {

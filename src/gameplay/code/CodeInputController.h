@@ -36,6 +36,10 @@ protected:
     void OnEnabled() override;
     void OnDestroyed() override;
 
+    /// The hold after a right code is only for the eye: a player who leaves during it has won, so the win comes at
+    /// once, before the way out saves.
+    void OnAppPause(bool paused) override;
+
 private:
     void HandleLevelLoaded(const LevelRef& data);
     void HandleGameStateChanged(GameState state);
@@ -61,6 +65,7 @@ private:
 
     bool _isLocked = false;
     Attempt _attempt = Attempt::Typing;
+    engine::RoutineHandle _winHold;
     bool _isHintSearchLocked = false;
     bool _searchInteractableSnapshot = true;
 };

@@ -125,6 +125,41 @@ TEST_F(CodeEntryTest, AWrongNumberOfCharactersLeavesEveryKeyHidden) {
             expect hidden @CodeButton_Slot_0)");
 }
 
+/// A right code, checked and left during its hold in one way or another, then a start again.
+struct Leaving {
+    const char* name;
+    const char* level;  ///< Lines that reach the check.
+    const char* leave;
+    const char* next;  ///< What the next start must open.
+
+    friend void PrintTo(const Leaving& row, std::ostream* out) { *out << row.name; }
+};
+
+class LeavingDuringTheHold : public test::GameTest, public testing::WithParamInterface<Leaving> {};
+
+TEST_P(LeavingDuringTheHold, KeepsTheWin) {
+    Play(GetParam().level);
+    Play("tap @CheckButton\nwait 0.3\nexpect state Playing");
+    Play(GetParam().leave);
+    Play("launch");
+    Play(GetParam().next);
+}
+
+constexpr const char* SecondLevel = "start 2\ntype BUD";
+constexpr const char* NextLevel = "until state Playing 20\nexpect level 3";
+
+const Leaving LeavingCases[] = {
+    {"Quit", SecondLevel, "quit", NextLevel},
+    {"KilledAfterTheBackground", SecondLevel, "background 1\nkill", NextLevel},
+    {"QuitOnTheFirstLevel",
+     "include tests/scripts/story/_first-start.play\ninclude tests/scripts/story/_door.play\n"
+     "wait 1\ndrag @Lantern 3.55,2.13 1\nwait 0.5\ntype OPEN",
+     "quit", R"(until log "[StoryManager] Đang phát Cảnh 2" 20)"},
+};
+
+INSTANTIATE_TEST_SUITE_P(CodeEntry, LeavingDuringTheHold, testing::ValuesIn(LeavingCases),
+                         [](const auto& row) { return std::string(row.param.name); });
+
 TEST(ValidationStrategy, OnlyTheLenientOneIgnoresCase) {
     EXPECT_TRUE(ExactMatchStrategy().Validate("MỞ", "MỞ"));
     EXPECT_FALSE(ExactMatchStrategy().Validate("mở", "MỞ"));
