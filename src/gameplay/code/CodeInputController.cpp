@@ -28,11 +28,19 @@ engine::Button* CheckButton() {
     return bar != nullptr ? bar->checkButton.get() : nullptr;
 }
 
-void SetHelpButtonLocked(engine::Button& button, bool locked) {
-    button.interactable = !locked;
+/// The lock is the canvas group's on the button, so the button's own switch stays as its owner set it.
+engine::CanvasGroup& Lock(engine::Button& button, bool locked) {
     auto& group = button.object().GetOrAddComponent<engine::CanvasGroup>();
-    tween::Kill(group);
-    tween::Fade(group, locked ? LockedAlpha : 1, LockFadeSeconds);
+    group.interactable = !locked;
+    return group;
+}
+
+void LockDimmed(engine::Button* button, bool locked) {
+    if (button != nullptr) {
+        engine::CanvasGroup& group = Lock(*button, locked);
+        tween::Kill(group);
+        tween::Fade(group, locked ? LockedAlpha : 1, LockFadeSeconds);
+    }
 }
 
 void RecordLoss() {
@@ -81,7 +89,6 @@ void CodeInputController::HandleLevelLoaded(const LevelRef& data) {
     StopAllRoutines();  // A hold that is still running belongs to the level before.
     _correctCode = data->GetStrippedCode();
     _attempt = Attempt::Typing;
-    _searchInteractableSnapshot = true;
     ClearInput();
     SetInputLocked(false);
     SetHintSearchLocked(false);
@@ -189,30 +196,14 @@ void CodeInputController::ClearInput() {
 void CodeInputController::SetInputLocked(bool locked) {
     _isLocked = locked;
     if (engine::Button* check = CheckButton()) {
-        check->interactable = !locked;
+        Lock(*check, locked);
     }
 }
 
 void CodeInputController::SetHintSearchLocked(bool locked) {
-    const bool wasLocked = std::exchange(_isHintSearchLocked, locked);
-    const BottomInGameLayout* bar = UIManager::LiveBar();
-    if (bar == nullptr) {
-        return;
-    }
-    if (bar->hintButton) {
-        SetHelpButtonLocked(*bar->hintButton, locked);
-    }
-    if (!bar->searchButton) {
-        return;
-    }
-    // A lock on top of a lock must not take the first one's doing for the search feature's.
-    if (locked && !wasLocked) {
-        _searchInteractableSnapshot = bar->searchButton->interactable;
-    }
-    if (locked || _searchInteractableSnapshot) {
-        SetHelpButtonLocked(*bar->searchButton, locked);
-    } else {
-        bar->searchButton->interactable = false;
+    if (const BottomInGameLayout* bar = UIManager::LiveBar()) {
+        LockDimmed(bar->hintButton.get(), locked);
+        LockDimmed(bar->searchButton.get(), locked);
     }
 }
 

@@ -13,6 +13,10 @@ namespace game {
 
 /// Collects the typed code and checks it. After a short hold, a right code completes the level and a wrong one starts
 /// a new attempt on it.
+///
+/// It locks the check, hint and search buttons through the canvas group on each, and leaves the button's own switch to
+/// whoever else steers it (the tutorial holds the check, the search switches its button off after the last letter):
+/// letting go of a lock gives each button back as its owner last set it.
 class CodeInputController : public engine::Component {
 public:
     void Describe(engine::Fields& fields) override;
@@ -66,8 +70,6 @@ private:
     bool _isLocked = false;
     Attempt _attempt = Attempt::Typing;
     engine::RoutineHandle _winHold;
-    bool _isHintSearchLocked = false;
-    bool _searchInteractableSnapshot = true;
 };
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "core/data/LevelDataSO.h"
 #include "core/levels/LevelManager.h"
 #include "core/state/GameManager.h"
+#include "engine/ui/Button.h"
 #include "gameplay/code/CaseInsensitiveStrategy.h"
 #include "gameplay/code/CodeButtonPool.h"
 #include "gameplay/code/CodeInputController.h"
@@ -100,13 +101,23 @@ TEST_F(CodeEntryTest, AHoldDoesNotReachIntoAnotherLevel) {
     EXPECT_EQ(completions, 0);
 }
 
+TEST_F(CodeEntryTest, AWrongCodeGivesEachKeyAndButtonBackAsItsOwnerLastSetIt) {
+    CodeButtonPool::LiveButtons().front()->SetInteractable(false);  // As the tutorial holds a key.
+    Play("type UB\ntap @CheckButton\nwait 0.2");
+    UIManager::LiveBar()->searchButton->interactable = false;  // As the search does after its last letter.
+    Play("wait 0.6\nexpect hidden @CodeButton_Slot_0\nexpect visible @CodeButton_Slot_1\nexpect hidden @SearchButton");
+    Play("expect visible @HintButton\nexpect visible @CheckButton");
+}
+
 TEST_F(CodeEntryTest, UnlockingLeavesTheSearchButtonAsItWasBeforeTheFirstLock) {
+    engine::Button& search = *UIManager::LiveBar()->searchButton;
     for (const bool wasOn : {true, false}) {
-        UIManager::LiveBar()->searchButton->interactable = wasOn;
+        search.interactable = wasOn;
         Controller().SetHintSearchLocked(true);
         Controller().SetHintSearchLocked(true);
+        EXPECT_FALSE(search.IsInteractable());
         Controller().SetHintSearchLocked(false);
-        EXPECT_EQ(UIManager::LiveBar()->searchButton->interactable, wasOn);
+        EXPECT_EQ(search.IsInteractable(), wasOn);
     }
 }
 

@@ -71,6 +71,19 @@ TEST_F(TutorialTest, ResetStartsTheCodeOver) {
     EXPECT_EQ(CurrentStep(), Step::Check);
 }
 
+TEST_F(TutorialTest, APauseLeavesTheCheckLockedUntilTheCodeIsTyped) {
+    ReachCodeStep();
+    Play("type OP");
+    for (const char* pause : {"tap @SettingsButton\nwait 0.5\ntap @SettingsClose",
+                              "offline\nuntil visible @PopupNoInternet 1\nonline\nuntil hidden @PopupNoInternet 1"}) {
+        Play(pause);
+        Play("wait 0.5\nexpect state Playing\nexpect hidden @CheckButton\ntap @CheckButton");
+        EXPECT_EQ(OpenKeys(), "E");
+    }
+    Play("type EN\ntap @CheckButton\nuntil state Win 1");
+    EXPECT_EQ(log.Count("[CodeInput] Check"), 1);
+}
+
 TEST_F(TutorialTest, TheFingerHidesForAPopupAndFollowsAResize) {
     ReachCodeStep();
     Play("tap @HintButton\nwait 0.5\nexpect hidden @TutorialFinger\ntap @HintClose\nexpect visible @TutorialFinger");
