@@ -4,6 +4,7 @@
 
 #include "core/data/LevelDataSO.h"
 #include "core/levels/LevelManager.h"
+#include "core/state/GameManager.h"
 #include "engine/assets/Preferences.h"
 #include "engine/base/Text.h"
 #include "engine/ui/Button.h"
@@ -41,6 +42,11 @@ void LockDimmed(engine::Button* button, bool locked) {
         tween::Kill(group);
         tween::Fade(group, locked ? LockedAlpha : 1, LockFadeSeconds);
     }
+}
+
+bool IsPlaying() {
+    const GameManager* game = GameManager::Registered();
+    return game == nullptr || game->CurrentState() == GameState::Playing;
 }
 
 void RecordLoss() {
@@ -163,7 +169,7 @@ Routine CodeInputController::WrongAnswerRoutine() {
     }
     ClearInput();
     _attempt = Attempt::Typing;
-    SetInputLocked(false);
+    SetInputLocked(!IsPlaying());  // A pause that came during the hold keeps its lock.
     SetHintSearchLocked(false);
     if (auto* recorder = FirebaseEventParameter::Current()) {
         recorder->StartLevel();

@@ -85,6 +85,12 @@ TEST_F(CodeEntryTest, AWrongCodeIsCheckedOnceThoughTheSettingsComeAndGoDuringIts
     EXPECT_EQ(Controller().currentInput(), "B") << "no second hold ends later and clears it";
 }
 
+TEST_F(CodeEntryTest, AWrongCodesHoldThatEndsUnderThePauseLeavesTheCheckToThePause) {
+    Play("type DUB\ntap @CheckButton\ntap @SettingsButton\nwait 1\nexpect state Paused");
+    EXPECT_FALSE(UIManager::LiveBar()->checkButton->IsInteractable());
+    Play("tap @SettingsClose\nexpect state Playing\nexpect visible @CheckButton");
+}
+
 TEST_F(CodeEntryTest, ALevelIsCompletedAtMostOnce) {
     Play("type BUD\ntap @CheckButton\ntype M");
     EXPECT_EQ(Controller().currentInput(), "BUD");
