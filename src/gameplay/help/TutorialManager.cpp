@@ -87,7 +87,7 @@ void TutorialManager::OnEnabled() {
 void TutorialManager::HandleLevelLoaded(const LevelRef& data) {
     StopAllRoutines();
     if (_step != TutorialStep::Done) {
-        SetCheckInteractable(true);  // The check is held for a level that is gone; the new one's keys start open.
+        SetCheckInteractable(true);  // Let go of the check that a step on the level before held.
     }
     SetStep(TutorialStep::Done);
     if (_finger) {

@@ -1,3 +1,4 @@
+#include "core/levels/LevelManager.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Hierarchy.h"
 #include "gameplay/code/CodeButtonPool.h"
@@ -95,6 +96,13 @@ TEST_F(TutorialTest, TheFingerHidesForAPopupAndFollowsAResize) {
 TEST_F(TutorialTest, StaysOffOnOtherLevels) {
     Play("start 2\nwait 2\nexpect hidden @TutorialFinger");
     EXPECT_EQ(engine::FindComponent<TutorialManager>(), nullptr);
+    EXPECT_EQ(OpenKeys().size(), 9);
+}
+
+TEST_F(TutorialTest, LetsGoOfTheCheckWhenItsLevelGoes) {
+    ReachCodeStep();
+    LevelManager::Instance()->GoToLevelNoLoading(1);
+    Play("until level 2 5\nwait 1\nexpect visible @CheckButton");
     EXPECT_EQ(OpenKeys().size(), 9);
 }
 
