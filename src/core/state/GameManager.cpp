@@ -7,6 +7,7 @@
 #include "gameplay/code/ExactMatchStrategy.h"
 #include "gameplay/spawning/LevelSpawner.h"
 #include "services/ads/ActionHelper.h"
+#include "shell/canvas/PopupNoInternet.h"
 
 namespace game {
 namespace {
@@ -54,6 +55,9 @@ Routine GameManager::InitAfterLoading() {
 }
 
 void GameManager::ChangeState(GameState newState) {
+    if (newState == GameState::Playing && PopupNoInternet::IsShowing()) {
+        newState = GameState::Paused;
+    }
     if (newState == _currentState) {
         return;
     }

@@ -21,7 +21,8 @@ public:
 
     [[nodiscard]] GameState CurrentState() const { return _currentState; }
 
-    /// Does nothing for the state that the game is already in. `Paused` stops nothing by itself.
+    /// Does nothing for the state that the game is already in. `Paused` stops nothing by itself. Nothing plays under
+    /// the no-internet popup: `Playing` is then `Paused`, so a level that comes in waits for the popup to go.
     void ChangeState(GameState newState);
 
     [[nodiscard]] bool MusicEnabled() const { return _musicEnabled; }

@@ -65,7 +65,6 @@ void CodeButton::SetInteractable(bool interactable) {
 }
 
 void CodeButton::SetTouchable(bool touchable) {
-    SetInteractable(touchable);
     canvasGroup().interactable = touchable;
     canvasGroup().blocksRaycasts = touchable;
 }
@@ -74,6 +73,7 @@ void CodeButton::ShowAtOnce() {
     tween::Kill(canvasGroup());
     canvasGroup().alpha = 1;
     SetTouchable(true);
+    SetInteractable(true);
 }
 
 void CodeButton::FadeOut() {

@@ -37,10 +37,11 @@ public:
     /// Whether it types `character`, in either case.
     [[nodiscard]] bool Carries(std::string_view character) const;
 
+    /// The key's own switch, which a new level turns on and the tutorial steers; fading leaves it alone.
     [[nodiscard]] bool IsInteractable() const { return _isInteractable; }
     void SetInteractable(bool interactable);
 
-    /// From fading out until it has faded in again, the key takes no touches.
+    /// From fading out until it has faded in again, the key takes no touches, whatever its own switch says.
     void FadeOut();
     void FadeIn();
     [[nodiscard]] bool IsFadedOut() const;

@@ -4,6 +4,7 @@
 
 #include "core/data/LevelDataSO.h"
 #include "core/levels/LevelManager.h"
+#include "core/state/GameManager.h"
 #include "engine/assets/Preferences.h"
 #include "engine/base/Text.h"
 #include "engine/ui/Button.h"
@@ -28,11 +29,24 @@ engine::Button* CheckButton() {
     return bar != nullptr ? bar->checkButton.get() : nullptr;
 }
 
-void SetHelpButtonLocked(engine::Button& button, bool locked) {
-    button.interactable = !locked;
+/// The lock is the canvas group's on the button, so the button's own switch stays as its owner set it.
+engine::CanvasGroup& Lock(engine::Button& button, bool locked) {
     auto& group = button.object().GetOrAddComponent<engine::CanvasGroup>();
-    tween::Kill(group);
-    tween::Fade(group, locked ? LockedAlpha : 1, LockFadeSeconds);
+    group.interactable = !locked;
+    return group;
+}
+
+void LockDimmed(engine::Button* button, bool locked) {
+    if (button != nullptr) {
+        engine::CanvasGroup& group = Lock(*button, locked);
+        tween::Kill(group);
+        tween::Fade(group, locked ? LockedAlpha : 1, LockFadeSeconds);
+    }
+}
+
+bool IsPlaying() {
+    const GameManager* game = GameManager::Registered();
+    return game == nullptr || game->CurrentState() == GameState::Playing;
 }
 
 void RecordLoss() {
@@ -81,7 +95,6 @@ void CodeInputController::HandleLevelLoaded(const LevelRef& data) {
     StopAllRoutines();  // A hold that is still running belongs to the level before.
     _correctCode = data->GetStrippedCode();
     _attempt = Attempt::Typing;
-    _searchInteractableSnapshot = true;
     ClearInput();
     SetInputLocked(false);
     SetHintSearchLocked(false);
@@ -122,7 +135,7 @@ void CodeInputController::HandleCheckClicked() {
     SetHintSearchLocked(true);
     GameEventBus::FireCodeValidated(isCorrect);
     if (isCorrect) {
-        StartRoutine(CorrectAnswerRoutine());
+        _winHold = StartRoutine(CorrectAnswerRoutine());
     } else {
         StartRoutine(WrongAnswerRoutine());
     }
@@ -131,6 +144,13 @@ void CodeInputController::HandleCheckClicked() {
 Routine CodeInputController::CorrectAnswerRoutine() const {
     co_await engine::Seconds(_feedbackHoldDuration);
     GameEventBus::FireLevelCompleted();
+}
+
+void CodeInputController::OnAppPause(bool paused) {
+    if (paused && _winHold) {
+        _winHold.Stop();
+        GameEventBus::FireLevelCompleted();
+    }
 }
 
 Routine CodeInputController::WrongAnswerRoutine() {
@@ -149,7 +169,7 @@ Routine CodeInputController::WrongAnswerRoutine() {
     }
     ClearInput();
     _attempt = Attempt::Typing;
-    SetInputLocked(false);
+    SetInputLocked(!IsPlaying());  // A pause that came during the hold keeps its lock.
     SetHintSearchLocked(false);
     if (auto* recorder = FirebaseEventParameter::Current()) {
         recorder->StartLevel();
@@ -182,30 +202,14 @@ void CodeInputController::ClearInput() {
 void CodeInputController::SetInputLocked(bool locked) {
     _isLocked = locked;
     if (engine::Button* check = CheckButton()) {
-        check->interactable = !locked;
+        Lock(*check, locked);
     }
 }
 
 void CodeInputController::SetHintSearchLocked(bool locked) {
-    const bool wasLocked = std::exchange(_isHintSearchLocked, locked);
-    const BottomInGameLayout* bar = UIManager::LiveBar();
-    if (bar == nullptr) {
-        return;
-    }
-    if (bar->hintButton) {
-        SetHelpButtonLocked(*bar->hintButton, locked);
-    }
-    if (!bar->searchButton) {
-        return;
-    }
-    // A lock on top of a lock must not take the first one's doing for the search feature's.
-    if (locked && !wasLocked) {
-        _searchInteractableSnapshot = bar->searchButton->interactable;
-    }
-    if (locked || _searchInteractableSnapshot) {
-        SetHelpButtonLocked(*bar->searchButton, locked);
-    } else {
-        bar->searchButton->interactable = false;
+    if (const BottomInGameLayout* bar = UIManager::LiveBar()) {
+        LockDimmed(bar->hintButton.get(), locked);
+        LockDimmed(bar->searchButton.get(), locked);
     }
 }
 

@@ -13,6 +13,10 @@ namespace game {
 
 /// Collects the typed code and checks it. After a short hold, a right code completes the level and a wrong one starts
 /// a new attempt on it.
+///
+/// It locks the check, hint and search buttons through the canvas group on each, and leaves the button's own switch to
+/// whoever else steers it (the tutorial holds the check, the search switches its button off after the last letter):
+/// letting go of a lock gives each button back as its owner last set it.
 class CodeInputController : public engine::Component {
 public:
     void Describe(engine::Fields& fields) override;
@@ -35,6 +39,10 @@ protected:
     void OnCreated() override;
     void OnEnabled() override;
     void OnDestroyed() override;
+
+    /// The hold after a right code is only for the eye: a player who leaves during it has won, so the win comes at
+    /// once, before the way out saves.
+    void OnAppPause(bool paused) override;
 
 private:
     void HandleLevelLoaded(const LevelRef& data);
@@ -61,8 +69,7 @@ private:
 
     bool _isLocked = false;
     Attempt _attempt = Attempt::Typing;
-    bool _isHintSearchLocked = false;
-    bool _searchInteractableSnapshot = true;
+    engine::RoutineHandle _winHold;
 };
 
 }  // namespace game

@@ -86,6 +86,9 @@ void TutorialManager::OnEnabled() {
 
 void TutorialManager::HandleLevelLoaded(const LevelRef& data) {
     StopAllRoutines();
+    if (_step != TutorialStep::Done) {
+        SetCheckInteractable(true);  // Let go of the check that a step on the level before held.
+    }
     SetStep(TutorialStep::Done);
     if (_finger) {
         std::exchange(_finger, nullptr)->object().Destroy();
@@ -205,7 +208,7 @@ void TutorialManager::HandleCodeReset() {
     }
 }
 
-// Keys unlock themselves once they have faded in, so the locks have to come after that.
+// The finger points only at a key that is back, so the step starts again once all have faded in.
 Routine TutorialManager::RestartCodeStep() {
     SetKeysAndCheckInteractable(false);
     co_await engine::Until([] { return AllKeysAreBack(); });

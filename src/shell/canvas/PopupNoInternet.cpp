@@ -23,6 +23,11 @@ bool PopupNoInternet::HasInternet() { return platform::Device::Current().IsOnlin
 
 CanvasAllScene* PopupNoInternet::canvasAllScene() { return CanvasAllScene::Instance(); }
 
+bool PopupNoInternet::IsShowing() {
+    const CanvasAllScene* canvas = canvasAllScene();
+    return canvas != nullptr && canvas->popupNoInternet && canvas->popupNoInternet->IsShow;
+}
+
 void PopupNoInternet::Describe(engine::Fields& fields) {
     fields.Required("canvasGroup", canvasGroup);
     fields("popupContent", popupContent);

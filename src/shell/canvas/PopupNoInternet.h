@@ -16,6 +16,9 @@ public:
     static bool HasInternet();
     static CanvasAllScene* canvasAllScene();
 
+    /// Whether the root canvas's popup is open.
+    static bool IsShowing();
+
     bool IsShow = false;
 
     void Describe(engine::Fields& fields) override;

@@ -77,6 +77,7 @@ void UIManager::Describe(engine::Fields& fields) {
     fields("ingamePanel", _ingamePanel);
     fields("winPanel", _winPanel);
     fields("settingsPopup", _settingsPopup);
+    fields("settingsButton", _settingsButton);
     fields("hintPopup", _hintPopup);
     fields("levelText", _levelText);
     fields.Required("bottomInGameLayout", _bottomInGameLayout);
@@ -176,6 +177,7 @@ void UIManager::HandleLevelLoaded() {
     ApplyHintIcon();
     ApplySearchIcon();
     ResetCheckButton();
+    SetSettingsReachable(true);
 }
 
 void UIManager::HandleCodeValidated(bool correct) {
@@ -183,9 +185,18 @@ void UIManager::HandleCodeValidated(bool correct) {
     const BottomInGameLayout& bar = BottomInGameLayout_P();
     if (!correct) {
         ResetCheckButton();
-    } else if (bar.checkButtonImage) {
+        return;
+    }
+    SetSettingsReachable(false);
+    if (bar.checkButtonImage) {
         SetSprite(bar.checkButtonImage, bar.spriteCheck);
         _checkButtonRoutine = StartRoutine(CorrectCheckButtonRoutine(bar.checkButtonImage));
+    }
+}
+
+void UIManager::SetSettingsReachable(bool reachable) const {
+    if (_settingsButton) {
+        _settingsButton->interactable = reachable;
     }
 }
 

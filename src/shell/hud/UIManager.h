@@ -57,6 +57,9 @@ private:
     void ShowPanel(engine::Object* panel, Pace pace) const;
     void HidePanel(engine::Object* panel, Pace pace) const;
 
+    /// From a right code until the next level, the settings stay shut: their pause would outlive the level it paused.
+    void SetSettingsReachable(bool reachable) const;
+
     void ResetCheckButton();
     Routine CorrectCheckButtonRoutine(Ref<engine::UiImage> image) const;
 
@@ -69,6 +72,7 @@ private:
     Ref<engine::Object> _ingamePanel;
     Ref<engine::Object> _winPanel;
     Ref<engine::Object> _settingsPopup;
+    Ref<engine::Button> _settingsButton;
     Ref<engine::Object> _hintPopup;
     Ref<engine::UiText> _levelText;
     Ref<BottomInGameLayout> _bottomInGameLayout;

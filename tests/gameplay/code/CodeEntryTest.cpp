@@ -1,6 +1,7 @@
 #include "core/data/LevelDataSO.h"
 #include "core/levels/LevelManager.h"
 #include "core/state/GameManager.h"
+#include "engine/ui/Button.h"
 #include "gameplay/code/CaseInsensitiveStrategy.h"
 #include "gameplay/code/CodeButtonPool.h"
 #include "gameplay/code/CodeInputController.h"
@@ -84,6 +85,12 @@ TEST_F(CodeEntryTest, AWrongCodeIsCheckedOnceThoughTheSettingsComeAndGoDuringIts
     EXPECT_EQ(Controller().currentInput(), "B") << "no second hold ends later and clears it";
 }
 
+TEST_F(CodeEntryTest, AWrongCodesHoldThatEndsUnderThePauseLeavesTheCheckToThePause) {
+    Play("type DUB\ntap @CheckButton\ntap @SettingsButton\nwait 1\nexpect state Paused");
+    EXPECT_FALSE(UIManager::LiveBar()->checkButton->IsInteractable());
+    Play("tap @SettingsClose\nexpect state Playing\nexpect visible @CheckButton");
+}
+
 TEST_F(CodeEntryTest, ALevelIsCompletedAtMostOnce) {
     Play("type BUD\ntap @CheckButton\ntype M");
     EXPECT_EQ(Controller().currentInput(), "BUD");
@@ -100,13 +107,23 @@ TEST_F(CodeEntryTest, AHoldDoesNotReachIntoAnotherLevel) {
     EXPECT_EQ(completions, 0);
 }
 
+TEST_F(CodeEntryTest, AWrongCodeGivesEachKeyAndButtonBackAsItsOwnerLastSetIt) {
+    CodeButtonPool::LiveButtons().front()->SetInteractable(false);  // As the tutorial holds a key.
+    Play("type UB\ntap @CheckButton\nwait 0.2");
+    UIManager::LiveBar()->searchButton->interactable = false;  // As the search does after its last letter.
+    Play("wait 0.6\nexpect hidden @CodeButton_Slot_0\nexpect visible @CodeButton_Slot_1\nexpect hidden @SearchButton");
+    Play("expect visible @HintButton\nexpect visible @CheckButton");
+}
+
 TEST_F(CodeEntryTest, UnlockingLeavesTheSearchButtonAsItWasBeforeTheFirstLock) {
+    engine::Button& search = *UIManager::LiveBar()->searchButton;
     for (const bool wasOn : {true, false}) {
-        UIManager::LiveBar()->searchButton->interactable = wasOn;
+        search.interactable = wasOn;
         Controller().SetHintSearchLocked(true);
         Controller().SetHintSearchLocked(true);
+        EXPECT_FALSE(search.IsInteractable());
         Controller().SetHintSearchLocked(false);
-        EXPECT_EQ(UIManager::LiveBar()->searchButton->interactable, wasOn);
+        EXPECT_EQ(search.IsInteractable(), wasOn);
     }
 }
 
@@ -124,6 +141,41 @@ TEST_F(CodeEntryTest, AWrongNumberOfCharactersLeavesEveryKeyHidden) {
             expect log "Cần đúng 9"
             expect hidden @CodeButton_Slot_0)");
 }
+
+/// A right code, checked and left during its hold in one way or another, then a start again.
+struct Leaving {
+    const char* name;
+    const char* level;  ///< Lines that reach the check.
+    const char* leave;
+    const char* next;  ///< What the next start must open.
+
+    friend void PrintTo(const Leaving& row, std::ostream* out) { *out << row.name; }
+};
+
+class LeavingDuringTheHold : public test::GameTest, public testing::WithParamInterface<Leaving> {};
+
+TEST_P(LeavingDuringTheHold, KeepsTheWin) {
+    Play(GetParam().level);
+    Play("tap @CheckButton\nwait 0.3\nexpect state Playing");
+    Play(GetParam().leave);
+    Play("launch");
+    Play(GetParam().next);
+}
+
+constexpr const char* SecondLevel = "start 2\ntype BUD";
+constexpr const char* NextLevel = "until state Playing 20\nexpect level 3";
+
+const Leaving LeavingCases[] = {
+    {"Quit", SecondLevel, "quit", NextLevel},
+    {"KilledAfterTheBackground", SecondLevel, "background 1\nkill", NextLevel},
+    {"QuitOnTheFirstLevel",
+     "include tests/scripts/story/_first-start.play\ninclude tests/scripts/story/_door.play\n"
+     "wait 1\ndrag @Lantern 3.55,2.13 1\nwait 0.5\ntype OPEN",
+     "quit", R"(until log "[StoryManager] Đang phát Cảnh 2" 20)"},
+};
+
+INSTANTIATE_TEST_SUITE_P(CodeEntry, LeavingDuringTheHold, testing::ValuesIn(LeavingCases),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST(ValidationStrategy, OnlyTheLenientOneIgnoresCase) {
     EXPECT_TRUE(ExactMatchStrategy().Validate("MỞ", "MỞ"));

@@ -40,6 +40,15 @@ TEST_F(SearchFeatureTest, MarksTheCodeInOrderAndRestsUntilTheNextLevel) {
     EXPECT_EQ(Marked(), "");
 }
 
+TEST_F(SearchFeatureTest, TheLastLetterStaysOffThoughItsTourEndsDuringAWrongCodesHold) {
+    Play("pref item_search_count 5\nstart 2\nwait 1");
+    Play("tap @SearchButton\nwait 2.5\ntap @SearchButton\nwait 2.5\ntap @SearchButton\nwait 1.9");
+    Play("type U\ntap @CheckButton\nexpect visible @Magnifier\nwait 0.7\nexpect state Playing");
+    Play("expect hidden @SearchButton\nexpect visible @HintButton\ntap @SearchButton\nwait 3");
+    EXPECT_EQ(Marked(), "DUB");
+    EXPECT_EQ(Label(), "x2");
+}
+
 TEST_F(SearchFeatureTest, ATourEndsWithItsLevel) {
     Play("start 2\nwait 1\ntap @SearchButton\nwait 0.5");
     LevelManager::Instance()->GoToLevelNoLoading(2);

@@ -1,3 +1,4 @@
+#include "core/levels/LevelManager.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Hierarchy.h"
 #include "gameplay/code/CodeButtonPool.h"
@@ -71,6 +72,19 @@ TEST_F(TutorialTest, ResetStartsTheCodeOver) {
     EXPECT_EQ(CurrentStep(), Step::Check);
 }
 
+TEST_F(TutorialTest, APauseLeavesTheCheckLockedUntilTheCodeIsTyped) {
+    ReachCodeStep();
+    Play("type OP");
+    for (const char* pause : {"tap @SettingsButton\nwait 0.5\ntap @SettingsClose",
+                              "offline\nuntil visible @PopupNoInternet 1\nonline\nuntil hidden @PopupNoInternet 1"}) {
+        Play(pause);
+        Play("wait 0.5\nexpect state Playing\nexpect hidden @CheckButton\ntap @CheckButton");
+        EXPECT_EQ(OpenKeys(), "E");
+    }
+    Play("type EN\ntap @CheckButton\nuntil state Win 1");
+    EXPECT_EQ(log.Count("[CodeInput] Check"), 1);
+}
+
 TEST_F(TutorialTest, TheFingerHidesForAPopupAndFollowsAResize) {
     ReachCodeStep();
     Play("tap @HintButton\nwait 0.5\nexpect hidden @TutorialFinger\ntap @HintClose\nexpect visible @TutorialFinger");
@@ -82,6 +96,13 @@ TEST_F(TutorialTest, TheFingerHidesForAPopupAndFollowsAResize) {
 TEST_F(TutorialTest, StaysOffOnOtherLevels) {
     Play("start 2\nwait 2\nexpect hidden @TutorialFinger");
     EXPECT_EQ(engine::FindComponent<TutorialManager>(), nullptr);
+    EXPECT_EQ(OpenKeys().size(), 9);
+}
+
+TEST_F(TutorialTest, LetsGoOfTheCheckWhenItsLevelGoes) {
+    ReachCodeStep();
+    LevelManager::Instance()->GoToLevelNoLoading(1);
+    Play("until level 2 5\nwait 1\nexpect visible @CheckButton");
     EXPECT_EQ(OpenKeys().size(), 9);
 }
 

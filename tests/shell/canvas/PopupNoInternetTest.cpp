@@ -1,3 +1,4 @@
+#include "core/levels/LevelManager.h"
 #include "engine/scene/Hierarchy.h"
 #include "shell/canvas/CanvasAllScene.h"
 #include "shell/canvas/PopupNoInternet.h"
@@ -25,6 +26,22 @@ TEST_F(PopupNoInternetTest, PausesTheGameUntilTheNetworkIsBackAndThenFetchesAgai
             expect log "Re-applied config"
             wait 5)");
     EXPECT_EQ(log.Count("CountShowAOA = "), 1);
+}
+
+TEST_F(PopupNoInternetTest, ALevelThatComesInUnderItWaitsPausedUntilItGoes) {
+    Play("start 2\noffline\nuntil visible @PopupNoInternet 0.55");
+    LevelManager::Instance()->GoToLevelNoLoading(2);  // As the story's vase or the developers' panel moves on.
+    Play(R"(until level 3 5
+            wait 1
+            expect state Paused
+            expect visible @PopupNoInternet
+            online
+            until hidden @PopupNoInternet 0.02
+            expect state Playing
+            wait 2
+            expect visible @CheckButton
+            expect visible @SettingsButton)");
+    EXPECT_EQ(log.Count("[GameManager] Paused → Playing"), 1);
 }
 
 TEST_F(PopupNoInternetTest, TheBottomStripTakesNoTouchUnderIt) {

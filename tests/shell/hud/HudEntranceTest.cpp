@@ -27,6 +27,13 @@ protected:
         GameManager::Instance()->ChangeState(GameState::Loading);
         GameManager::Instance()->ChangeState(GameState::Playing);
     }
+
+    /// A player who checks the right code and at once reaches for the settings.
+    void CheckAndReachForTheSettings() {
+        Play(
+            "tap @CheckButton\nwait 0.1\ntap @SettingsButton\nwait 0.1\nexpect state Playing\nexpect hidden "
+            "@SettingsClose");
+    }
 };
 
 TEST_F(HudEntranceTest, AnEntranceOverAnotherLeavesTheHudWhereItBelongsOnEveryScreen) {
@@ -47,6 +54,36 @@ TEST_F(HudEntranceTest, AnEntranceOverAnotherLeavesTheHudWhereItBelongsOnEverySc
     phone.world().Resize({1080, 2400});
     Play("wait 2\nexpect visible @HintButton\nexpect visible @SearchButton\nexpect visible @SettingsButton");
     EXPECT_EQ(Places(), resting);
+}
+
+TEST_F(HudEntranceTest, TheSettingsStayShutFromARightCodeToTheNextLevelWhichEnters) {
+    Play("start 2\nwait 2\ntype BUD");
+    const std::vector<Vec2> resting = Places();
+    CheckAndReachForTheSettings();
+    Play("until state Win 1\ninclude tests/scripts/_next-level.play\nuntil state Playing 10\nexpect level 3\nwait 0.3");
+    EXPECT_NE(Places(), resting) << "the new level's HUD slides in";
+    Play(
+        "wait 2\nexpect hidden @SettingsClose\ntap @SettingsButton\nexpect state Paused\nwait 0.5\ntap @SettingsClose");
+    EXPECT_EQ(Places(), resting);
+    Play("expect state Playing\nexpect visible @CheckButton");
+}
+
+TEST_F(HudEntranceTest, NoSettingsCoverTheStoryAfterTheFirstLevel) {
+    Play(R"(include tests/scripts/story/_first-start.play
+            include tests/scripts/story/_door.play
+            wait 1
+            drag @Lantern 3.55,2.13 1
+            wait 0.5
+            type OPEN)");
+    CheckAndReachForTheSettings();
+    Play(R"(until log "[StoryManager] Đang phát Cảnh 2" 5
+            expect hidden @SettingsClose
+            until visible @Vase 30
+            include tests/scripts/story/_vase.play
+            expect hidden @SettingsClose
+            wait 2
+            tap @SettingsButton
+            expect state Paused)");
 }
 
 }  // namespace
