@@ -136,6 +136,23 @@ std::vector<Vec2> TouchTargets() {
     return targets;
 }
 
+std::vector<Vec2> SceneTargets() {
+    std::vector<Vec2> targets;
+    std::vector<engine::Collider*> colliders;
+    engine::FindComponents(colliders);
+    for (const engine::Collider* collider : colliders) {
+        if (collider->IsActiveAndEnabled() && Screen().Contains(CenterOf(collider->object()))) {
+            targets.push_back(CenterOf(collider->object()));
+        }
+    }
+    return targets;
+}
+
+bool LandsOn(Vec2 point, const Object& object) {
+    const engine::Graphic* top = engine::TheUi().Raycast(point);
+    return top != nullptr && top->object().IsWithin(object);
+}
+
 Vec2 Locate(const std::string& target) {
     const Vec2 point = target.starts_with('@') ? CenterOf(Named(std::string_view(target).substr(1)))
                                                : View().WorldToScreenPoint(ParseWorldPoint(target));

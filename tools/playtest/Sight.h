@@ -26,6 +26,12 @@ engine::Vec2 CenterOf(const engine::Object& object);
 /// The centres of all visible buttons and colliders.
 std::vector<engine::Vec2> TouchTargets();
 
+/// The centres of the scene's colliders that take touches and are on screen, whatever covers them.
+std::vector<engine::Vec2> SceneTargets();
+
+/// Whether a touch at that screen point lands on the object or on something within it.
+bool LandsOn(engine::Vec2 point, const engine::Object& object);
+
 /// The screen point of `x,y` in world units or of `@Name`. Throws `Failure` when there is none.
 engine::Vec2 Locate(const std::string& target);
 

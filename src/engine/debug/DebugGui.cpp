@@ -73,6 +73,7 @@ Vec2 DebugGui::Measure(std::string_view text, const GuiStyle& style) {
 
 bool DebugGui::Button(const GuiArea& area, std::string_view text, const GuiStyle& style, bool enabled) {
     const Rect rect = ToScreen(area);
+    _boxes.push_back(rect);
     const Vec2 size = glm::max(rect.size(), 1.0F);
     const std::string name = Begun().PlaceWidget(rect);
     const bool pressed = enabled && ImGui::InvisibleButton(name.c_str(), {size.x, size.y});
@@ -86,6 +87,7 @@ bool DebugGui::Button(const GuiArea& area, std::string_view text, const GuiStyle
 
 void DebugGui::TextField(const GuiArea& area, std::string& text, int maxCharacters, const GuiStyle& style) {
     const Rect rect = ToScreen(area);
+    _boxes.push_back(rect);
     const std::string name = Begun().PlaceWidget(rect);
     const ImGuiID id = ImGui::GetID(name.c_str());
     AddBackground(rect, style, ImGui::GetHoveredID() == id, ImGui::GetActiveID() == id, tint);

@@ -37,11 +37,12 @@ public:
     /// The width and height that a label needs for the text on one line, padding included, in the GUI's units.
     [[nodiscard]] static Vec2 Measure(std::string_view text, const GuiStyle& style);
 
-    /// True in the frame in which the finger that pressed it is lifted on it.
+    /// True in the frame in which the finger that pressed it is lifted on it. Transparent or not, it stops touches
+    /// as a box does.
     bool Button(const GuiArea& area, std::string_view text, const GuiStyle& style, bool enabled = true);
     void TextField(const GuiArea& area, std::string& text, int maxCharacters, const GuiStyle& style);
 
-    /// Whether the last pass put a box there.
+    /// Whether the last pass put a box, a button or a field there: a touch there is the GUI's alone.
     [[nodiscard]] bool Covers(Vec2 screenPoint) const;
 
     void Run(Phase phase) override;

@@ -34,14 +34,16 @@ ImTextureID IdOf(const TextureRef& texture) { return const_cast<Texture*>(textur
 /// Stands in the command list where the next text is to be drawn.
 void TextMark(const ImDrawList* /*list*/, const ImDrawCmd* /*command*/) {}
 
+/// The GUI lies over every canvas and every cover, so it follows the finger on the screen rather than the game's.
 void FeedFinger(ImGuiIO& io) {
     const Input& input = TheInput();
     std::optional<Vec2> point = input.hoverPosition;
-    if (const std::optional<Touch>& touch = input.touch()) {
+    const std::optional<Touch>& touch = input.screenTouch();
+    if (touch) {
         point = touch->phase == TouchPhase::Canceled ? std::nullopt : std::optional(touch->position);
     }
     io.MousePos = point ? ToGui(*point) : ImVec2(-FLT_MAX, -FLT_MAX);
-    io.MouseDown[0] = input.IsHeld();
+    io.MouseDown[0] = touch && !touch->IsLifted();
 }
 
 void FeedKeys(ImGuiIO& io) {

@@ -56,7 +56,10 @@ void Input::TakeReport() {
 void Input::PassToGame() {
     std::erase_if(_shields, [](const Lifetime& span) { return !span; });
     const bool begins = _screenTouch && _screenTouch->phase == TouchPhase::Began;
-    if (_shields.empty()) {
+    if (begins) {
+        _pressWithheld = _isCovered && _isCovered(_screenTouch->position);
+    }
+    if (_shields.empty() && !_pressWithheld) {
         _touch = begins || IsHeld() ? _screenTouch : std::nullopt;
     } else {
         _touch = IsHeld() ? std::optional(Touch{TouchPhase::Canceled, _touch->position}) : std::nullopt;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -25,7 +26,8 @@ struct Touch {
 /// sees one change, so a click shorter than a frame still begins in one frame and ends in the next.
 class Input : public System {
 public:
-    /// Touch 0; none while no finger is down, or while a shield keeps it from the game.
+    /// Touch 0; none while no finger is down, while a shield keeps it from the game, or for a press that began on a
+    /// cover.
     [[nodiscard]] const std::optional<Touch>& touch() const { return _touch; }
 
     /// The same finger, shield or no shield: what the canvases follow.
@@ -34,6 +36,13 @@ public:
     /// While `span` lasts, touches are for the canvases alone. One that is under way is cancelled, and one that begins
     /// meanwhile is never seen.
     void Shield(Lifetime span) { _shields.push_back(span); }
+
+    /// Whether a screen point lies on a cover, such as a popup: a press that begins there is for the canvases alone,
+    /// from its start to its lift, whatever comes or goes meanwhile. The canvases tell.
+    void SetCoverTest(std::function<bool(Vec2)> isCovered) { _isCovered = std::move(isCovered); }
+
+    /// A cover has come up: the press under way reaches the game no further. It sees it cancelled.
+    void Withhold() { _pressWithheld = _screenTouch.has_value(); }
 
     /// Where the finger is or last was.
     [[nodiscard]] Vec2 pointerPosition() const { return _position; }
@@ -68,6 +77,8 @@ private:
     std::optional<Touch> _screenTouch;
     std::optional<Touch> _touch;
     std::vector<Lifetime> _shields;
+    std::function<bool(Vec2)> _isCovered;
+    bool _pressWithheld = false;  ///< Until the next press begins.
     Vec2 _position{0};
 };
 

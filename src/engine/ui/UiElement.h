@@ -16,6 +16,7 @@ struct UiState {
     std::optional<Rect> clip;  ///< In screen pixels.
     int sortingOrder = 0;
     bool blocksRaycasts = true;
+    bool covers = false;  ///< A touch on it reaches nothing of the game beneath.
 };
 
 /// A component that lives in a rectangle on a canvas. On an object without a `RectTransform` it adds one that fills

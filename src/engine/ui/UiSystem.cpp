@@ -13,16 +13,32 @@
 
 namespace engine {
 
-UiSystem::UiSystem() { PerWorld<Compositor>().OnDrawUi.Subscribe(*this, &UiSystem::Draw); }
+UiSystem::UiSystem() {
+    PerWorld<Compositor>().OnDrawUi.Subscribe(*this, &UiSystem::Draw);
+    TheInput().SetCoverTest([ui = Ref(this)](Vec2 point) { return ui && ui->IsCovered(point); });
+}
 
 Graphic* UiSystem::Raycast(Vec2 screenPoint) {
     const std::vector<Shown>& shown = Gather();
-    const auto hit = std::find_if(shown.rbegin(), shown.rend(), [screenPoint](const Shown& each) {
-        return each.graphic->raycastTarget && each.state.blocksRaycasts &&
-               (!each.state.clip || each.state.clip->Contains(screenPoint)) &&
-               each.graphic->rectTransform().ContainsScreenPoint(screenPoint);
-    });
+    const auto hit = std::find_if(shown.rbegin(), shown.rend(),
+                                  [screenPoint](const Shown& each) { return Stops(each, screenPoint); });
     return hit != shown.rend() ? hit->graphic : nullptr;
+}
+
+bool UiSystem::IsCovered(Vec2 screenPoint) {
+    const DebugGui* debugGui = CurrentWorld().Find<DebugGui>();
+    if (debugGui != nullptr && debugGui->Covers(screenPoint)) {
+        return true;
+    }
+    // Whatever lies over a cover, the scene lies beneath it.
+    return std::ranges::any_of(
+        Gather(), [screenPoint](const Shown& each) { return each.state.covers && Stops(each, screenPoint); });
+}
+
+bool UiSystem::Stops(const Shown& shown, Vec2 screenPoint) {
+    return shown.graphic->raycastTarget && shown.state.blocksRaycasts &&
+           (!shown.state.clip || shown.state.clip->Contains(screenPoint)) &&
+           shown.graphic->rectTransform().ContainsScreenPoint(screenPoint);
 }
 
 bool UiSystem::IsPointerOverUi() {

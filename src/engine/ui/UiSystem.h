@@ -29,6 +29,9 @@ public:
     /// not also reach the scene behind it.
     [[nodiscard]] bool IsPointerOverUi();
 
+    /// Whether a cover, or a panel of the developers' GUI, stops a touch at this point.
+    [[nodiscard]] bool IsCovered(Vec2 screenPoint);
+
     /// The alpha at which the graphic is drawn, with that of its groups; 0 when no canvas shows it.
     [[nodiscard]] float EffectiveAlpha(const Graphic& graphic);
 
@@ -43,6 +46,8 @@ private:
         UiState state;
         std::size_t place;  ///< In the trees.
     };
+
+    [[nodiscard]] static bool Stops(const Shown& shown, Vec2 screenPoint);
 
     /// Every graphic that a canvas shows, from back to front. Good until the next call.
     const std::vector<Shown>& Gather();

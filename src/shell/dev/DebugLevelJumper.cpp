@@ -100,9 +100,11 @@ void DebugLevelJumper::OnUpdate() {
     }
 }
 
+// The corner belongs to the developers' GUI, which lies over every popup, so it counts the taps on the screen.
 void DebugLevelJumper::CheckSecretTap() {
-    if (const engine::Input& input = engine::TheInput(); !_unlocked && input.WasPressed()) {
-        RegisterSecretTap(input.pointerPosition());
+    const std::optional<engine::Touch>& touch = engine::TheInput().screenTouch();
+    if (!_unlocked && touch && touch->phase == engine::TouchPhase::Began) {
+        RegisterSecretTap(touch->position);
     }
 }
 

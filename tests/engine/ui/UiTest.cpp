@@ -242,5 +242,66 @@ TEST_F(UiTest, APressAndItsDragGoToTheTopmostGraphicThatTakesTouches) {
     EXPECT_THAT(lower.notes, ElementsAre("begin 930", "drag 930", "drag 900", "end 900"));
 }
 
+TEST_F(UiTest, APressThatBeginsOnACoverIsTheCanvasesAloneFromItsStartToItsLift) {
+    Object& canvas = MakeCanvas(fmt::format(
+        R"({{"name": "Bar", "components": [{{"type": "RectTransform", "anchor": "Bottom", "pivot": [0.5, 0],
+            "size": [1080, 300]}}, {0}]}},
+          {{"name": "Popup", "components": [{{"type": "RectTransform", "size": [800, 800]}}, {0}, {{"type": "Cover"}}],
+            "children": [{{"name": "Close", "components": [{{"type": "RectTransform", "size": [200, 200]}}, {0},
+                {{"type": "Button"}}]}}]}},
+          {{"name": "Badge", "components": [{{"type": "RectTransform", "position": [300, 300], "size": [300, 300]}},
+            {0}]}})",
+        Panel));
+    Object& popup = *canvas.FindDescendant("Popup");
+    Find<Button>(canvas, "Close").onClick.Subscribe(canvas, [&popup] { popup.SetActive(false); });
+    std::vector<std::string> seen;
+    const auto look = [this, &seen](int frames) {
+        for (int i = 0; i < frames; ++i) {
+            Step();
+            const std::optional<Touch>& touch = TheInput().touch();
+            constexpr std::array<const char*, 5> Phases{"Began", "Moved", "Stationary", "Ended", "Canceled"};
+            seen.emplace_back(touch ? Phases.at(static_cast<std::size_t>(touch->phase)) : "-");
+        }
+    };
+    const Vec2 middle(540, 960);
+
+    // The press that closes the popup: not even its lift, once the popup has gone, reaches the scene.
+    TheInput().Press(middle);
+    look(2);
+    TheInput().Release(middle);
+    look(2);
+    EXPECT_FALSE(popup.activeSelf());
+    EXPECT_THAT(seen, ElementsAre("-", "-", "-", "-"));
+
+    // The bar is no cover: the scene beneath it has its touches.
+    seen.clear();
+    TheInput().Press(Vec2(540, 100));
+    look(1);
+    TheInput().Release(Vec2(540, 100));
+    look(1);
+    EXPECT_THAT(seen, ElementsAre("Began", "Ended"));
+
+    // A cover that comes up cancels the press under way, and keeps the rest of it.
+    seen.clear();
+    TheInput().Press(Vec2(100, 1800));
+    look(1);
+    popup.SetActive(true);
+    TheInput().Move(Vec2(540, 1000));
+    look(2);
+    TheInput().Release(Vec2(540, 1000));
+    look(1);
+    EXPECT_THAT(seen, ElementsAre("Began", "Canceled", "-", "-"));
+
+    // What lies over a cover stops the touch for the scene too.
+    seen.clear();
+    const Vec2 onBadge(540 + 300 + 100, 960 + 300 - 100);
+    ASSERT_EQ(TheUi().Raycast(onBadge), &Find<Graphic>(canvas, "Badge"));
+    TheInput().Press(onBadge);
+    look(1);
+    TheInput().Release(onBadge);
+    look(1);
+    EXPECT_THAT(seen, ElementsAre("-", "-"));
+}
+
 }  // namespace
 }  // namespace engine
