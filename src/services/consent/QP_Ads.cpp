@@ -153,6 +153,7 @@ void QP_Ads::CheckConsentReset() {
 
 void QP_Ads::ResetCMP() {
     Time().timeScale = 0;
+    _consentStep.Begin([this] { GiveUpConsentFlow(); });
     platform::ConsentSdk& sdk = platform::ConsentSdk::Current();
     const auto& mainThread = MainThreadInvoker::Shared();
 
@@ -173,6 +174,9 @@ void QP_Ads::ResetCMP() {
 }
 
 void QP_Ads::EndConsentFlow(const std::optional<AdError>& error) {
+    if (!_consentStep.Finish(error ? "failure" : "dismissal")) {
+        return;
+    }
     ContinueLoading();
     Time().timeScale = 1;
     if (error) {
@@ -180,6 +184,13 @@ void QP_Ads::EndConsentFlow(const std::optional<AdError>& error) {
     } else {
         RecordConsent(IsCMPConsent());
     }
+    InitAds();
+}
+
+void QP_Ads::GiveUpConsentFlow() {
+    // As a failed step: the saved consent stays as it was.
+    ContinueLoading();
+    Time().timeScale = 1;
     InitAds();
 }
 

@@ -7,6 +7,7 @@
 
 #include "core/events/KilnSingleton.h"
 #include "platform/ads/MobileAdsSdk.h"
+#include "services/ads/SdkCall.h"
 
 namespace game {
 
@@ -25,7 +26,8 @@ public:
     /// Passes on what the strings say, and starts the ads if that is consent.
     void StartCMP();
 
-    /// Game time stands still while the form is up. Of two requests at once, only the later is called back.
+    /// Game time stands still while the form is up, for at most the time limit of a call to an SDK, after which the
+    /// step ends as a failed one does. Of two requests at once, only the later is called back.
     void LevelShowCMP(Callback callback);
 
     /// Asks again where the rules apply and consent is missing, at most every 30 s.
@@ -53,12 +55,14 @@ protected:
 private:
     void ResetCMP();
     void EndConsentFlow(const std::optional<platform::AdError>& error);
+    void GiveUpConsentFlow();
     void ContinueLoading();
     void OnMobileAdsStarted(const std::vector<platform::AdapterStatus>& adapters);
 
     bool isInited = false;
     Callback callbackHideCMP;
     double timeCheckCMPReset = 0;
+    SdkCall _consentStep{*this, "[CMP]"};
 };
 
 }  // namespace game
