@@ -3,6 +3,7 @@
 #include "platform/ads/MediationSdk.h"
 #include "services/ads/ActionHelper.h"
 #include "services/ads/AdReport.h"
+#include "services/ads/SdkCall.h"
 #include "services/revenue/AdRevenue.h"
 
 namespace game {
@@ -21,7 +22,7 @@ AdReport Report(std::string network) { return AdReport::OfMediation(TypeAds::Ban
 }  // namespace
 
 void BottomBanner::InitializeBannerAds() {
-    Sdk().OnRevenuePaid.Subscribe(_owner, &BottomBanner::OnBannerAdRevenuePaidEvent);
+    Sdk().OnRevenuePaid.Subscribe(_owner, [this](const AdInfo& ad) { OnBannerAdRevenuePaidEvent(ad); });
     Sdk().OnLoaded.Subscribe(_owner, [this](const AdInfo& ad) { OnBannerAdLoadedEvent(ad); });
     Sdk().OnLoadFailed.Subscribe(_owner, [this](const AdInfo&, const AdError&) { OnBannerAdFailedEvent(); });
     _bannerLoadStartTime = Time().Now();
@@ -47,6 +48,7 @@ void BottomBanner::Place() const { Sdk().UpdatePosition(BannerAdUnitId, Position
 
 void BottomBanner::OnBannerAdLoadedEvent(const AdInfo& ad) {
     _bannerLastNetwork = ad.networkName;
+    _paidForLoadedAd = false;
     RecordLoad(ad.networkName, true);
     ActionHelper::Ad_LoadSuccess(TypeAds::Banner);
     Place();
@@ -54,7 +56,13 @@ void BottomBanner::OnBannerAdLoadedEvent(const AdInfo& ad) {
 
 void BottomBanner::OnBannerAdFailedEvent() { RecordLoad("", false); }
 
-void BottomBanner::OnBannerAdRevenuePaidEvent(const AdInfo& ad) { AdRevenue::OnMediationPaid(TypeAds::Banner, ad); }
+void BottomBanner::OnBannerAdRevenuePaidEvent(const AdInfo& ad) {
+    if (std::exchange(_paidForLoadedAd, true)) {
+        DropUnaskedAnswer("[Banner]", "payment");
+        return;
+    }
+    AdRevenue::OnMediationPaid(TypeAds::Banner, ad);
+}
 
 void BottomBanner::RecordLoad(const std::string& network, bool loaded) {
     Report(network).Request(loaded, std::exchange(_bannerLoadStartTime, Time().Now()));

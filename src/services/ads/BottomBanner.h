@@ -27,7 +27,7 @@ public:
 private:
     void OnBannerAdLoadedEvent(const platform::AdInfo& ad);
     void OnBannerAdFailedEvent();
-    static void OnBannerAdRevenuePaidEvent(const platform::AdInfo& ad);
+    void OnBannerAdRevenuePaidEvent(const platform::AdInfo& ad);
     void RecordLoad(const std::string& network, bool loaded);
     void Place() const;
     Routine PlaceTwice();
@@ -35,6 +35,7 @@ private:
     engine::Component& _owner;
     engine::WallTime _bannerLoadStartTime;  ///< Of the creation, the last explicit load or the last result.
     std::string _bannerLastNetwork;
+    bool _paidForLoadedAd = true;  ///< An ad pays once, when it is first seen; none has loaded yet.
     engine::RoutineHandle _fixBannerCo;
 };
 

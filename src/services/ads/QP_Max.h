@@ -8,6 +8,7 @@
 #include "services/ads/AdTypes.h"
 #include "services/ads/AdWaterfall.h"
 #include "services/ads/BottomBanner.h"
+#include "services/ads/SdkCall.h"
 
 namespace game {
 
@@ -72,18 +73,21 @@ private:
     void OnInterDisplayed(const platform::AdInfo& ad);
     void OnInterDisplayFailed(const platform::AdInfo& ad, const platform::AdError& error);
     void OnInterHidden(const platform::AdInfo& ad);
-    static void OnInterAdRevenuePaidEvent(const platform::AdInfo& ad);
+    void OnInterAdRevenuePaidEvent(const platform::AdInfo& ad);
+    void OnInterUnanswered();
     void RefuseInterstitial();
     void StartWaitAdCallback();
     void StopWaitAdCallback();
     Routine IE_WaitAdCallback();
     void LeaveInterstitial();
     void ConfigShowBannerAfterInter();
+    void RunAfterShowStep();
     void ShowNativeAfterInter();
     void SetCallback(bool isDone);
 
     void InitializeRewardedAds();
     void StartRewardCycleFromHigh() { _rewardCycle.StartFromHigh(); }
+    void ShowRewardedUnit(const std::string& unit);
     Routine WaitLoadingReward();
     Routine RestartRewardCycleAtEndOfFrame();
     void OnRewardLoaded(const platform::AdInfo& ad) { _rewardCycle.HandleLoaded(ad, _rewardShowPosition); }
@@ -92,7 +96,8 @@ private:
     void OnRewardReceived(const platform::AdInfo& ad);
     void OnRewardHidden(const platform::AdInfo& ad);
     void OnRewardDisplayFailed(const platform::AdInfo& ad, const platform::AdError& error);
-    static void OnRewardAdRevenuePaidEvent(const platform::AdInfo& ad);
+    void OnRewardAdRevenuePaidEvent(const platform::AdInfo& ad);
+    void OnRewardUnanswered();
 
     void OnAppOpenDisplayed(const platform::AdInfo& ad);
     void OnAppOpenDismissed(const platform::AdInfo& ad);
@@ -117,6 +122,8 @@ private:
     engine::WallTime _interShowStartTime;
     std::string _interShowPosition = "ingame";
     engine::RoutineHandle _displayGuard;
+    SdkCall _interShow{*this, "[Inter]"};
+    bool _interAfterShowDone = false;  ///< The after-show step runs once a show, whichever answer comes first.
 
     AdWaterfall _rewardCycle{
         *this, {TypeAds::Reward, MaxRewardRetries, [this] { return RewardAdUnitIds(); }, RewardTierTimeout}};
@@ -126,6 +133,7 @@ private:
     engine::WallTime _rewardShowStartTime;
     std::string _rewardShowPosition = "ingame";
     engine::RoutineHandle _rewardWait;
+    SdkCall _rewardShow{*this, "[Reward]"};
 
     BottomBanner _banner{*this};
 };
