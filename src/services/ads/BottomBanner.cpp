@@ -46,7 +46,21 @@ void BottomBanner::Hide() const { Sdk().Hide(BannerAdUnitId); }
 void BottomBanner::Destroy() const { Sdk().Destroy(BannerAdUnitId); }
 void BottomBanner::Place() const { Sdk().UpdatePosition(BannerAdUnitId, Position); }
 
+bool BottomBanner::TakeLoadAnswer(bool loaded) {
+    const std::int64_t frame = Time().frameCount();
+    if (frame == _lastLoadAnswerFrame && loaded == _lastLoadAnswer) {
+        DropUnaskedAnswer("[Banner]", loaded ? "load" : "failed load");
+        return false;
+    }
+    _lastLoadAnswerFrame = frame;
+    _lastLoadAnswer = loaded;
+    return true;
+}
+
 void BottomBanner::OnBannerAdLoadedEvent(const AdInfo& ad) {
+    if (!TakeLoadAnswer(true)) {
+        return;
+    }
     _bannerLastNetwork = ad.networkName;
     _paidForLoadedAd = false;
     RecordLoad(ad.networkName, true);
@@ -54,7 +68,11 @@ void BottomBanner::OnBannerAdLoadedEvent(const AdInfo& ad) {
     Place();
 }
 
-void BottomBanner::OnBannerAdFailedEvent() { RecordLoad("", false); }
+void BottomBanner::OnBannerAdFailedEvent() {
+    if (TakeLoadAnswer(false)) {
+        RecordLoad("", false);
+    }
+}
 
 void BottomBanner::OnBannerAdRevenuePaidEvent(const AdInfo& ad) {
     if (std::exchange(_paidForLoadedAd, true)) {

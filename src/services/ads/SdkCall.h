@@ -30,6 +30,10 @@ public:
     /// Takes an answer that ends the call, such as a close: true for the first, while the call is open.
     bool Finish(std::string_view answer);
 
+    /// The service has handed over to the player, who may take as long as they like: the call stays open without its
+    /// time limit.
+    void LiftTimeLimit() { _limit.Stop(); }
+
     [[nodiscard]] bool IsOpen() const { return _open; }
 
 private:

@@ -26,8 +26,9 @@ public:
     /// Passes on what the strings say, and starts the ads if that is consent.
     void StartCMP();
 
-    /// Game time stands still while the form is up, for at most the time limit of a call to an SDK, after which the
-    /// step ends as a failed one does. Of two requests at once, only the later is called back.
+    /// Game time stands still until the form has been answered. A consent service that leaves the step unanswered for
+    /// the time limit of a call to an SDK, before its form is on the screen, ends it as a failure does. Of two requests
+    /// at once, only the later is called back.
     void LevelShowCMP(Callback callback);
 
     /// Asks again where the rules apply and consent is missing, at most every 30 s.
