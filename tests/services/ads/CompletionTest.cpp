@@ -14,7 +14,7 @@
 namespace game {
 namespace {
 
-enum class Request { Win, Lose, Loading, AppOpen, Reward, Native, Consent };
+enum class Request { Win, Lose, Loading, AppOpen, Reward, Banner, Native, Consent };
 
 struct Case {
     const char* name;
@@ -99,6 +99,13 @@ const std::vector<Case> Cases{
     {"RewardOffline", Reward, "{}", "expect log \"ko co internet\"", false,
      [] { platform::Device::Current().OverrideReachability(platform::Reachability::NotReachable); }},
 
+    {"BannerAnswersTwice",
+     Banner,
+     R"({"banner": {"answersTwice": true}})",
+     "wait 1",
+     {},
+     [] { Remote().IsShowBanner = true; }},
+
     {"NativeClosesTwice", Native, R"({"nativeFull": {"answersTwice": true}})", Closes, true},
     {"NativeFailsToShow", Native, R"({"nativeFull": {"show": "Fails"}})", Nothing, true},
     {"NativeNeverLoads", Native, R"({"nativeFull": {"load": "Silent"}})", Nothing, true},
@@ -141,6 +148,7 @@ protected:
             case Loading: return QP_Interface::Instance().ShowInter(Caller(), LocationRemoteInter::Loading);
             case AppOpen: return ActionHelper::ShowAOA(Caller());
             case Reward: return QP_Interface::Instance().ShowReward("", Caller());
+            case Banner: return ActionHelper::ShowBanner();
             case Native: return KeepObject::Instance()->ShowNativeFull(Caller());
             case Consent: return ActionHelper::ShowCMP([caller = Caller()] { caller(true); });
         }
@@ -172,8 +180,15 @@ TEST_P(Completion, AnswersOnceAndLetsTheGameGoOn) {
     }
     EXPECT_EQ(VariableSystem::CountWatchedReward(), given.watched);
     EXPECT_NEAR(CountedRevenue(), PaidByTheHouse(), 1e-9);
-    // Each round of the interstitial's tiers asks each once, and a round follows only a show or a failed round.
-    EXPECT_LE(platform::HouseAds::Current().Total(platform::AdFormat::Interstitial).loads, 30);
+    using platform::AdFormat;
+    for (const auto& [format, name] : {std::pair{AdFormat::Interstitial, "interstitial"},
+                                       {AdFormat::Rewarded, "video_rewarded"},
+                                       {AdFormat::Banner, "banner"},
+                                       {AdFormat::AppOpen, "aoa"}}) {
+        EXPECT_LE(log.Count(fmt::format("AdRequest — ad_format={} ", name)),
+                  platform::HouseAds::Current().Total(format).loads)
+            << "more answers to loads than loads of " << name;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Ads, Completion, testing::ValuesIn(Cases), [](const auto& row) { return row.param.name; });
