@@ -49,7 +49,7 @@ std::shared_ptr<SceneLoad> SceneLoader::LoadAsync(const std::string& name) {
 }
 
 std::shared_ptr<SceneLoad> SceneLoader::ReloadAsync() {
-    const std::shared_ptr<SceneLoad> load = LoadAsync(_activeScene);
+    std::shared_ptr<SceneLoad> load = LoadAsync(_activeScene);
     load->_afresh = true;
     return load;
 }

@@ -110,7 +110,7 @@ void QP_Max::InitializeInterstitialAds() {
         mainThread->Post([self, ad = std::move(ad)] { self->OnInterHidden(ad); });
     });
     format.OnDisplayFailed.Subscribe(*this, &QP_Max::OnInterDisplayFailed);
-    format.OnRevenuePaid.Subscribe(*this, &QP_Max::OnInterAdRevenuePaidEvent);
+    format.OnRevenuePaid.Subscribe(*this, [this](const AdInfo& ad) { PaidOnce(_interShow, TypeAds::Inter, ad); });
     StartInterCycleFromHigh();
 }
 
@@ -216,9 +216,9 @@ void QP_Max::OnInterHidden(const AdInfo& ad) {
     RunAfterShowStep();
 }
 
-void QP_Max::OnInterAdRevenuePaidEvent(const AdInfo& ad) {
-    if (_interShow.Take("payment", /*evenAfterEnd=*/true)) {
-        AdRevenue::OnMediationPaid(TypeAds::Inter, ad);
+void QP_Max::PaidOnce(SdkCall& show, TypeAds type, const AdInfo& ad) {
+    if (show.Take("payment", /*evenAfterEnd=*/true)) {
+        AdRevenue::OnMediationPaid(type, ad);
     }
 }
 
@@ -294,7 +294,7 @@ void QP_Max::InitializeRewardedAds() {
     format.OnDisplayed.Subscribe(*this, &QP_Max::OnRewardDisplayed);
     format.OnHidden.Subscribe(*this, &QP_Max::OnRewardHidden);
     format.OnDisplayFailed.Subscribe(*this, &QP_Max::OnRewardDisplayFailed);
-    format.OnRevenuePaid.Subscribe(*this, &QP_Max::OnRewardAdRevenuePaidEvent);
+    format.OnRevenuePaid.Subscribe(*this, [this](const AdInfo& ad) { PaidOnce(_rewardShow, TypeAds::Reward, ad); });
     format.OnRewardReceived.Subscribe(*this, &QP_Max::OnRewardReceived);
     StartRewardCycleFromHigh();
 }
@@ -399,12 +399,6 @@ void QP_Max::OnRewardDisplayFailed(const AdInfo& ad, const AdError& /*error*/) {
     AdReport::Mediated(TypeAds::Reward, ad, _rewardShowPosition).Show(false, ad.revenue);
     ads::HideSpinner();
     StartRewardCycleFromHigh();
-}
-
-void QP_Max::OnRewardAdRevenuePaidEvent(const AdInfo& ad) {
-    if (_rewardShow.Take("payment", /*evenAfterEnd=*/true)) {
-        AdRevenue::OnMediationPaid(TypeAds::Reward, ad);
-    }
 }
 
 void QP_Max::OnRewardUnanswered() {

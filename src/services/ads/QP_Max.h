@@ -73,7 +73,6 @@ private:
     void OnInterDisplayed(const platform::AdInfo& ad);
     void OnInterDisplayFailed(const platform::AdInfo& ad, const platform::AdError& error);
     void OnInterHidden(const platform::AdInfo& ad);
-    void OnInterAdRevenuePaidEvent(const platform::AdInfo& ad);
     void OnInterUnanswered();
     void RefuseInterstitial();
     void StartWaitAdCallback();
@@ -96,7 +95,6 @@ private:
     void OnRewardReceived(const platform::AdInfo& ad);
     void OnRewardHidden(const platform::AdInfo& ad);
     void OnRewardDisplayFailed(const platform::AdInfo& ad, const platform::AdError& error);
-    void OnRewardAdRevenuePaidEvent(const platform::AdInfo& ad);
     void OnRewardUnanswered();
 
     void OnAppOpenDisplayed(const platform::AdInfo& ad);
@@ -106,6 +104,9 @@ private:
 
     void EnterFullScreen();
     void LeaveFullScreen();
+
+    /// Hands on the revenue of a show's impression, which is paid once.
+    static void PaidOnce(SdkCall& show, TypeAds type, const platform::AdInfo& ad);
 
     std::string InterAdUnitIdHigh = "house-interstitial-high";
     std::string InterAdUnitIdMedium = "house-interstitial-medium";
