@@ -3,7 +3,6 @@
 #include "platform/ads/MediationSdk.h"
 #include "services/ads/ActionHelper.h"
 #include "services/ads/AdReport.h"
-#include "services/ads/SdkCall.h"
 #include "services/revenue/AdRevenue.h"
 
 namespace game {
@@ -46,19 +45,8 @@ void BottomBanner::Hide() const { Sdk().Hide(BannerAdUnitId); }
 void BottomBanner::Destroy() const { Sdk().Destroy(BannerAdUnitId); }
 void BottomBanner::Place() const { Sdk().UpdatePosition(BannerAdUnitId, Position); }
 
-bool BottomBanner::TakeLoadAnswer(bool loaded) {
-    const std::int64_t frame = Time().frameCount();
-    if (frame == _lastLoadAnswerFrame && loaded == _lastLoadAnswer) {
-        DropUnaskedAnswer("[Banner]", loaded ? "load" : "failed load");
-        return false;
-    }
-    _lastLoadAnswerFrame = frame;
-    _lastLoadAnswer = loaded;
-    return true;
-}
-
 void BottomBanner::OnBannerAdLoadedEvent(const AdInfo& ad) {
-    if (!TakeLoadAnswer(true)) {
+    if (!_loadAnswers.Take("load")) {
         return;
     }
     _bannerLastNetwork = ad.networkName;
@@ -69,7 +57,7 @@ void BottomBanner::OnBannerAdLoadedEvent(const AdInfo& ad) {
 }
 
 void BottomBanner::OnBannerAdFailedEvent() {
-    if (TakeLoadAnswer(false)) {
+    if (_loadAnswers.Take("failed load")) {
         RecordLoad("", false);
     }
 }

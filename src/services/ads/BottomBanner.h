@@ -1,10 +1,10 @@
 #pragma once
 
-#include <cstdint>
 #include <string>
 
 #include "core/Engine.h"
 #include "platform/ads/AdRecords.h"
+#include "services/ads/SdkCall.h"
 
 namespace game {
 
@@ -29,7 +29,6 @@ private:
     void OnBannerAdLoadedEvent(const platform::AdInfo& ad);
     void OnBannerAdFailedEvent();
     void OnBannerAdRevenuePaidEvent(const platform::AdInfo& ad);
-    bool TakeLoadAnswer(bool loaded);
     void RecordLoad(const std::string& network, bool loaded);
     void Place() const;
     Routine PlaceTwice();
@@ -37,11 +36,8 @@ private:
     engine::Component& _owner;
     engine::WallTime _bannerLoadStartTime;  ///< Of the creation, the last explicit load or the last result.
     std::string _bannerLastNetwork;
-    bool _paidForLoadedAd = true;  ///< An ad pays once, when it is first seen; none has loaded yet.
-
-    // The SDK loads by itself, so only the frame tells a load's answer given twice from the answers of two loads.
-    std::int64_t _lastLoadAnswerFrame = -1;
-    bool _lastLoadAnswer = false;
+    bool _paidForLoadedAd = true;           ///< An ad pays once, when it is first seen; none has loaded yet.
+    RepeatFilter _loadAnswers{"[Banner]"};  ///< The SDK loads by itself, asked or not.
     engine::RoutineHandle _fixBannerCo;
 };
 

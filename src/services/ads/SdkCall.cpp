@@ -37,6 +37,17 @@ bool SdkCall::Finish(std::string_view answer) {
 
 void SdkCall::Drop(std::string_view answer) const { DropUnaskedAnswer(_tag, answer); }
 
+bool RepeatFilter::Take(std::string_view answer) {
+    const std::int64_t frame = Time().frameCount();
+    if (frame == _lastFrame && answer == _lastAnswer) {
+        DropUnaskedAnswer(_tag, answer);
+        return false;
+    }
+    _lastFrame = frame;
+    _lastAnswer = answer;
+    return true;
+}
+
 void DropUnaskedAnswer(std::string_view tag, std::string_view answer) {
     Log::Warning("{} Dropped an answer that nothing awaits: {}.", tag, answer);
 }

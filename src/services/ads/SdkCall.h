@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <set>
 #include <string>
 #include <string_view>
@@ -46,6 +47,21 @@ private:
     bool _open = false;
     std::set<std::string, std::less<>> _taken;
     engine::RoutineHandle _limit;
+};
+
+/// For a service that answers without being asked, such as a banner that loads by itself: an answer given twice comes
+/// again within the frame, while two answers of its own are seconds apart. Such a repeat is logged and dropped.
+class RepeatFilter {
+public:
+    explicit RepeatFilter(std::string tag) : _tag(std::move(tag)) {}
+
+    /// False for the same answer as the last, in the same frame.
+    bool Take(std::string_view answer);
+
+private:
+    std::string _tag;
+    std::int64_t _lastFrame = -1;
+    std::string _lastAnswer;
 };
 
 /// Says in the log that an answer which no request awaits was dropped.

@@ -99,9 +99,9 @@ const std::vector<Case> Cases{
     {"RewardOffline", Reward, "{}", "expect log \"ko co internet\"", false,
      [] { platform::Device::Current().OverrideReachability(platform::Reachability::NotReachable); }},
 
-    {"BannerAnswersTwice",
+    {"BannersAnswerTwice",
      Banner,
-     R"({"banner": {"answersTwice": true}})",
+     R"({"banner": {"answersTwice": true}, "nativeCollapse": {"answersTwice": true}})",
      "wait 1",
      {},
      [] { Remote().IsShowBanner = true; }},
@@ -189,6 +189,12 @@ TEST_P(Completion, AnswersOnceAndLetsTheGameGoOn) {
                   platform::HouseAds::Current().Total(format).loads)
             << "more answers to loads than loads of " << name;
     }
+    const int nativeFullPaid = log.Count("[Native] - Inter - TrackAdRevenue");
+    EXPECT_LE(nativeFullPaid, platform::HouseAds::Current().Total(AdFormat::NativeFull).impressions);
+    EXPECT_LE(log.Count("TrackAdRevenue native ads") - nativeFullPaid,
+              platform::HouseAds::Current().Total(AdFormat::NativeBanner).impressions);
+    EXPECT_LE(log.Count("OnAdPaidEvent NativeCollap"),
+              platform::HouseAds::Current().Total(AdFormat::NativeCollapse).impressions);
 }
 
 INSTANTIATE_TEST_SUITE_P(Ads, Completion, testing::ValuesIn(Cases), [](const auto& row) { return row.param.name; });
