@@ -122,6 +122,15 @@ TEST_F(StartUpTest, GoesOnFifteenSecondsOfRealTimeAfterTheConsentServiceFallsSil
     }
 }
 
+TEST_F(StartUpTest, ReleasesAHeldBarAfterFifteenSecondsOfRealTimeWhileGameTimeStandsStill) {
+    LaunchWithSlots("2");
+    ASSERT_TRUE(StepUntil([&] { return log.Count("Showing slot: Inter") > 0; }, 10));
+    Time().timeScale = 0;  // As a holder of the bar might leave it, which would also keep the slot's own limits.
+    const double held = Time().realTime();
+    ASSERT_TRUE(StepUntil([&] { return log.Count("Frozen 15s — force unblocking.") > 0; }, 20));
+    EXPECT_NEAR(Time().realTime() - held, 15, Slack);
+}
+
 TEST_F(StartUpTest, ParsesOnlyWhatNamesASlot) {
     using enum PanelLoadingStartGame::SlotType;
     const auto parse = [](std::string_view raw) {
