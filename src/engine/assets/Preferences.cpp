@@ -156,6 +156,14 @@ void Preferences::DeleteAll() {
     _values.clear();
 }
 
+bool Preferences::Wipe() {
+    DeleteAll();
+    const bool saved = Save();
+    const std::scoped_lock lock(_mutex);
+    _fileOffLimits = true;
+    return saved;
+}
+
 bool Preferences::Save() {
     std::unique_lock lock(_mutex);
     if (_changedKeys.empty() || _fileOffLimits) {

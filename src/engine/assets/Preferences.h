@@ -38,6 +38,9 @@ public:
     void DeleteKey(std::string_view key);
     void DeleteAll();
 
+    /// Deletes every value and saves, and then writes nothing more in this run, whatever is set on the way out.
+    bool Wipe();
+
     /// Writes all that has changed, or none of it. After a failure the changes wait for the next call; a run of
     /// failures is logged once.
     bool Save();

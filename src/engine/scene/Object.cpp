@@ -43,6 +43,14 @@ void Object::KeepAcrossScenes() {
     root->_kept = true;
 }
 
+void Object::StopKeepingAcrossScenes() {
+    Object* root = this;
+    while (root->_parent != nullptr) {
+        root = root->_parent;
+    }
+    root->_kept = false;
+}
+
 void Object::SetParent(Object* parent, Keep keep) {
     if (parent == _parent) {
         return;

@@ -47,6 +47,9 @@ public:
     /// Lets this object survive scene loads, with the whole tree that it stands in.
     void KeepAcrossScenes();
 
+    /// Undoes that: the next scene load removes the tree.
+    void StopKeepingAcrossScenes();
+
     [[nodiscard]] Object* parent() const { return _parent; }
     [[nodiscard]] const std::vector<std::unique_ptr<Object>>& children() const { return _children; }
 

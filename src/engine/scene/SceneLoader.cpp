@@ -29,12 +29,14 @@ void SceneLoader::Load(const std::string& name) {
             throw ContentError(load->_files->error);
         }
         load->_activated = true;
-        Activate(name, **std::static_pointer_cast<const SceneInWaiting>(load->_files->result));
+        Activate(*load, **std::static_pointer_cast<const SceneInWaiting>(load->_files->result));
         return;
     }
     std::unique_ptr<Object> scene;
     assets.Gather([&] { scene = ReadScene(assets, PathOf(name)); });
-    Activate(name, *scene);
+    SceneLoad loaded;
+    loaded._name = name;
+    Activate(loaded, *scene);
 }
 
 std::shared_ptr<SceneLoad> SceneLoader::LoadAsync(const std::string& name) {
@@ -44,6 +46,12 @@ std::shared_ptr<SceneLoad> SceneLoader::LoadAsync(const std::string& name) {
     _incoming->_files =
         assets.Enqueue([&assets, name] { return std::make_shared<SceneInWaiting>(ReadScene(assets, PathOf(name))); });
     return _incoming;
+}
+
+std::shared_ptr<SceneLoad> SceneLoader::ReloadAsync() {
+    std::shared_ptr<SceneLoad> load = LoadAsync(_activeScene);
+    load->_afresh = true;
+    return load;
 }
 
 void SceneLoader::Run(Phase phase) {
@@ -56,12 +64,23 @@ void SceneLoader::Run(Phase phase) {
     } else if (_incoming->allowActivation) {
         const std::shared_ptr<SceneLoad> load = std::exchange(_incoming, nullptr);
         load->_activated = true;
-        Activate(load->_name, **std::static_pointer_cast<const SceneInWaiting>(load->_files->result));
+        Activate(*load, **std::static_pointer_cast<const SceneInWaiting>(load->_files->result));
     }
 }
 
-void SceneLoader::Activate(const std::string& name, Object& scene) {
-    _activeScene = name;
+void SceneLoader::Activate(const SceneLoad& load, Object& scene) {
+    if (load._afresh) {
+        for (const Ref<Object>& arrival : _arrivals) {
+            if (arrival) {
+                arrival->StopKeepingAcrossScenes();
+            }
+        }
+    }
+    _arrivals.clear();
+    for (const auto& child : scene.children()) {
+        _arrivals.emplace_back(*child);
+    }
+    _activeScene = load._name;
     CurrentWorld().hierarchy().ReplaceScene(scene);
     OnSceneLoaded.Raise(_activeScene);
 }

@@ -2,9 +2,11 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/assets/LoadHandle.h"
 #include "engine/base/Event.h"
+#include "engine/base/Ref.h"
 #include "engine/scene/System.h"
 
 namespace engine {
@@ -30,6 +32,7 @@ private:
     std::string _name;
     std::shared_ptr<LoadState> _files;
     bool _activated = false;
+    bool _afresh = false;
 };
 
 /// Replaces the world's scene by the one in scenes/NAME.scene.json. Objects kept across scenes stay.
@@ -42,6 +45,10 @@ public:
     /// Loads in the background and activates early in a frame; a failure is logged. It replaces a load in progress.
     std::shared_ptr<SceneLoad> LoadAsync(const std::string& name);
 
+    /// Loads the active scene again in the background, afresh: what it has kept across scenes goes with it, so that its
+    /// objects start anew instead of giving way to the ones that were kept.
+    std::shared_ptr<SceneLoad> ReloadAsync();
+
     [[nodiscard]] const std::string& activeScene() const { return _activeScene; }
 
     /// After a scene has become active, with its name.
@@ -50,9 +57,10 @@ public:
     void Run(Phase phase) override;
 
 private:
-    void Activate(const std::string& name, Object& scene);
+    void Activate(const SceneLoad& load, Object& scene);
 
     std::string _activeScene;
+    std::vector<Ref<Object>> _arrivals;  ///< The objects that came with the active scene, as far as they remain.
     std::shared_ptr<SceneLoad> _incoming;
 };
 

@@ -16,6 +16,7 @@ struct ConsentRequest {
 class ConsentSdk {
 public:
     using Answer = std::function<void(const std::optional<AdError>&)>;
+    using Notice = std::function<void()>;
 
     virtual ~ConsentSdk() = default;
 
@@ -26,8 +27,9 @@ public:
     virtual void Reset() = 0;
     virtual void Update(ConsentRequest request, Answer updated) = 0;
 
-    /// May be called on the thread of an answer.
-    virtual void LoadAndShowConsentFormIfRequired(Answer dismissed) = 0;
+    /// May be called on the thread of an answer. `presented` is told when the form is on the screen, where the player
+    /// may take as long as they like over it; it may come on the SDK's thread too.
+    virtual void LoadAndShowConsentFormIfRequired(Answer dismissed, Notice presented) = 0;
 };
 
 }  // namespace platform

@@ -3,6 +3,7 @@
 #include "platform/ads/MediationSdk.h"
 #include "services/ads/ActionHelper.h"
 #include "services/ads/AdReport.h"
+#include "services/ads/SdkCall.h"
 
 namespace game {
 namespace {
@@ -30,6 +31,7 @@ void AdWaterfall::Restart() {
 void AdWaterfall::LoadCurrentTier() {
     const std::string unit = CurrentUnit();
     _requestedTiers.insert(unit);
+    _awaitingAnswer.insert(unit);
     _loadStartTime = Time().Now();
     Log::Info("[{}] Loading tier {} ({})", tag(), TierName(unit), unit);
     ActionHelper::Ad_Load(_rules.type);
@@ -52,7 +54,18 @@ Routine AdWaterfall::TimeOutTier(std::size_t tierIndex, int seconds) {
     }
 }
 
-void AdWaterfall::HandleLoaded(const platform::AdInfo& ad, const std::string& position) {
+bool AdWaterfall::TakeAnswer(const std::string& unit, std::string_view answer) {
+    if (_awaitingAnswer.erase(unit) == 0) {
+        DropUnaskedAnswer(fmt::format("[{}]", tag()), fmt::format("{} of {}", answer, unit));
+        return false;
+    }
+    return true;
+}
+
+bool AdWaterfall::HandleLoaded(const platform::AdInfo& ad, const std::string& position) {
+    if (!TakeAnswer(ad.adUnitId, "load")) {
+        return false;
+    }
     _timeout.Stop();
     _retryCount = 0;
     if (_rules.tierTimeout) {
@@ -61,15 +74,20 @@ void AdWaterfall::HandleLoaded(const platform::AdInfo& ad, const std::string& po
     Log::Info("[{}] Loaded successfully — tier: {}", tag(), TierName(ad.adUnitId));
     AdReport::Mediated(_rules.type, ad, position).Request(true, _loadStartTime);
     ActionHelper::Ad_LoadSuccess(_rules.type);
+    return true;
 }
 
-void AdWaterfall::HandleLoadFailed(const platform::AdInfo& ad, const platform::AdError& error,
+bool AdWaterfall::HandleLoadFailed(const platform::AdInfo& ad, const platform::AdError& error,
                                    const std::string& position) {
+    if (!TakeAnswer(ad.adUnitId, "failed load")) {
+        return false;
+    }
     _timeout.Stop();
     const std::string tier = TierName(ad.adUnitId);
     Log::Info("[{}] Load FAILED — tier: {}, error: {}", tag(), tier, error.message);
     AdReport::OfMediation(_rules.type, tier, position).Request(false, _loadStartTime);
     Advance();
+    return true;
 }
 
 void AdWaterfall::Advance() {

@@ -36,9 +36,10 @@ public:
 
     void StartFromHigh();
 
-    // The owner passes on the SDK's answers to a load, with the position that analytics is to be told.
-    void HandleLoaded(const platform::AdInfo& ad, const std::string& position);
-    void HandleLoadFailed(const platform::AdInfo& ad, const platform::AdError& error, const std::string& position);
+    // The owner passes on the SDK's answers to a load, with the position that analytics is to be told. Each load is
+    // answered once: a repeat, or an answer that no load awaits, is dropped, and then these return false.
+    bool HandleLoaded(const platform::AdInfo& ad, const std::string& position);
+    bool HandleLoadFailed(const platform::AdInfo& ad, const platform::AdError& error, const std::string& position);
 
     /// The dearest unit that is ready, of those asked for since the last start.
     [[nodiscard]] std::optional<std::string> HighestReadyUnit() const;
@@ -53,6 +54,7 @@ private:
     void LoadCurrentTier();
     void Advance();
     void HandleAllTiersFailed();
+    bool TakeAnswer(const std::string& unit, std::string_view answer);
     Routine TimeOutTier(std::size_t tierIndex, int seconds);
 
     engine::Component& _owner;
@@ -60,6 +62,7 @@ private:
     std::size_t _tierIndex = 0;
     int _retryCount = 0;
     std::set<std::string> _requestedTiers;
+    std::set<std::string> _awaitingAnswer;  ///< Units asked to load that have not answered yet.
     engine::WallTime _loadStartTime;
     engine::RoutineHandle _timeout;
 };

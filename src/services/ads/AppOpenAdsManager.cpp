@@ -47,14 +47,26 @@ void AppOpenAdsManager::LoadAppOpenAd() {
     _aoaLoadStartTime = Time().Now();
     ActionHelper::Ad_Load(TypeAds::Aoa);
     Log::Info("[AOA][LoadAppOpenAd] Calling AppOpenAd.Load with adUnitId = {}", _adUnitId);
+    _awaitedLoad = ++_loadRequests;
     platform::MobileAdsSdk::Current().LoadAppOpenAd(
-        _adUnitId, [self = Ref(*this)](std::shared_ptr<platform::AppOpenAd> ad, const platform::AdError& error) {
-            if (ad) {
-                self->OnLoaded(std::move(ad));
-            } else {
-                self->OnLoadFailed(error);
+        _adUnitId, [self = Ref(*this), request = _awaitedLoad](std::shared_ptr<platform::AppOpenAd> ad,
+                                                               const platform::AdError& error) {
+            if (self) {
+                self->OnLoadAnswered(request, std::move(ad), error);
             }
         });
+}
+
+void AppOpenAdsManager::OnLoadAnswered(int request, std::shared_ptr<platform::AppOpenAd> ad,
+                                       const platform::AdError& error) {
+    // Only the last load counts, once: an ad of an earlier one, or a second answer, would subscribe twice.
+    if (request != std::exchange(_awaitedLoad, 0)) {
+        DropUnaskedAnswer("[AOA]", "load");
+    } else if (ad) {
+        OnLoaded(std::move(ad));
+    } else {
+        OnLoadFailed(error);
+    }
 }
 
 void AppOpenAdsManager::OnLoaded(std::shared_ptr<platform::AppOpenAd> ad) {
@@ -133,16 +145,23 @@ Routine AppOpenAdsManager::IE_WaitShowAOA(AdCallback done) {
     Log::Info("[AOA][IE_WaitShowAOA] Calling appOpenAd.Show()...");
     ActionHelper::Ad_Impression(TypeAds::Aoa);
     ads::HideSmallAds();
+    _show.Begin([this] { OnShowUnanswered(); });
     appOpenAd->Show();
 }
 
 void AppOpenAdsManager::OnAdPaid(const platform::AdValue& value) {
+    if (!_show.Take("payment", /*evenAfterEnd=*/true)) {
+        return;
+    }
     _aoaLastRevenue = value.Amount();
     Log::Info("[AOA][OnAdPaid] {} {}", value.micros, value.currencyCode);
     AdRevenue::OnAppOpenPaid(_adUnitId, value, appOpenAd ? appOpenAd->GetResponseInfo() : std::nullopt);
 }
 
 void AppOpenAdsManager::OnAdFullScreenContentOpened() {
+    if (!_show.Take("opening")) {
+        return;
+    }
     _aoaShowStartTime = Time().Now();
     Report().Show(true, _aoaLastRevenue);
     Log::Info("[AOA][OnAdFullScreenContentOpened] Full screen opened.");
@@ -151,6 +170,9 @@ void AppOpenAdsManager::OnAdFullScreenContentOpened() {
 }
 
 void AppOpenAdsManager::OnAdFullScreenContentClosed() {
+    if (!_show.Finish("close")) {
+        return;
+    }
     Report().Complete(_aoaShowStartTime);
     Log::Info("[AOA][OnAdFullScreenContentClosed] Full screen closed. Invoking callback(true).");
     ads::HideSpinner();
@@ -158,10 +180,18 @@ void AppOpenAdsManager::OnAdFullScreenContentClosed() {
 }
 
 void AppOpenAdsManager::OnAdFullScreenContentFailed(const platform::AdError& error) {
+    if (!_show.Finish("failure")) {
+        return;
+    }
     Report().Show(false);
     Log::Error("[AOA][OnAdFullScreenContentFailed] Failed to open full screen. error={}. Invoking callback(false).",
                error.message);
     EndShow(false, "[AOA][OnAdFullScreenContentFailed] Showing banner after fail.");
+}
+
+void AppOpenAdsManager::OnShowUnanswered() {
+    ads::HideSpinner();
+    EndShow(false, "[AOA] Showing banner after an ad that did not end in time.");
 }
 
 void AppOpenAdsManager::EndShow(bool shown, std::string bannerNote) {

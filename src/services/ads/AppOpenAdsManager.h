@@ -7,6 +7,7 @@
 #include "core/events/KilnSingleton.h"
 #include "platform/ads/MobileAdsSdk.h"
 #include "services/ads/AdTypes.h"
+#include "services/ads/SdkCall.h"
 
 namespace game {
 
@@ -26,6 +27,7 @@ private:
     static constexpr std::chrono::hours APPOPEN_TIMEOUT{4};
 
     void InitKey();
+    void OnLoadAnswered(int request, std::shared_ptr<platform::AppOpenAd> ad, const platform::AdError& error);
     void OnLoaded(std::shared_ptr<platform::AppOpenAd> ad);
     void OnLoadFailed(const platform::AdError& error);
     void RegisterEventHandlers();
@@ -35,6 +37,7 @@ private:
     void OnAdFullScreenContentOpened();
     void OnAdFullScreenContentClosed();
     void OnAdFullScreenContentFailed(const platform::AdError& error);
+    void OnShowUnanswered();
     void EndShow(bool shown, std::string bannerNote);
 
     std::string _adUnitId = "house-app-open";
@@ -45,6 +48,9 @@ private:
     engine::WallTime _aoaLoadStartTime;
     engine::WallTime _aoaShowStartTime;
     double _aoaLastRevenue = 0;
+    int _loadRequests = 0;
+    int _awaitedLoad = 0;  ///< The load whose answer is awaited; 0 for none.
+    SdkCall _show{*this, "[AOA]"};
 };
 
 }  // namespace game

@@ -21,7 +21,7 @@ AdReport Report(std::string network) { return AdReport::OfMediation(TypeAds::Ban
 }  // namespace
 
 void BottomBanner::InitializeBannerAds() {
-    Sdk().OnRevenuePaid.Subscribe(_owner, &BottomBanner::OnBannerAdRevenuePaidEvent);
+    Sdk().OnRevenuePaid.Subscribe(_owner, [this](const AdInfo& ad) { OnBannerAdRevenuePaidEvent(ad); });
     Sdk().OnLoaded.Subscribe(_owner, [this](const AdInfo& ad) { OnBannerAdLoadedEvent(ad); });
     Sdk().OnLoadFailed.Subscribe(_owner, [this](const AdInfo&, const AdError&) { OnBannerAdFailedEvent(); });
     _bannerLoadStartTime = Time().Now();
@@ -46,15 +46,29 @@ void BottomBanner::Destroy() const { Sdk().Destroy(BannerAdUnitId); }
 void BottomBanner::Place() const { Sdk().UpdatePosition(BannerAdUnitId, Position); }
 
 void BottomBanner::OnBannerAdLoadedEvent(const AdInfo& ad) {
+    if (!_loadAnswers.Take("load")) {
+        return;
+    }
     _bannerLastNetwork = ad.networkName;
+    _paidForLoadedAd = false;
     RecordLoad(ad.networkName, true);
     ActionHelper::Ad_LoadSuccess(TypeAds::Banner);
     Place();
 }
 
-void BottomBanner::OnBannerAdFailedEvent() { RecordLoad("", false); }
+void BottomBanner::OnBannerAdFailedEvent() {
+    if (_loadAnswers.Take("failed load")) {
+        RecordLoad("", false);
+    }
+}
 
-void BottomBanner::OnBannerAdRevenuePaidEvent(const AdInfo& ad) { AdRevenue::OnMediationPaid(TypeAds::Banner, ad); }
+void BottomBanner::OnBannerAdRevenuePaidEvent(const AdInfo& ad) {
+    if (std::exchange(_paidForLoadedAd, true)) {
+        DropUnaskedAnswer("[Banner]", "payment");
+        return;
+    }
+    AdRevenue::OnMediationPaid(TypeAds::Banner, ad);
+}
 
 void BottomBanner::RecordLoad(const std::string& network, bool loaded) {
     Report(network).Request(loaded, std::exchange(_bannerLoadStartTime, Time().Now()));

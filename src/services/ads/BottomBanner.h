@@ -4,6 +4,7 @@
 
 #include "core/Engine.h"
 #include "platform/ads/AdRecords.h"
+#include "services/ads/SdkCall.h"
 
 namespace game {
 
@@ -27,7 +28,7 @@ public:
 private:
     void OnBannerAdLoadedEvent(const platform::AdInfo& ad);
     void OnBannerAdFailedEvent();
-    static void OnBannerAdRevenuePaidEvent(const platform::AdInfo& ad);
+    void OnBannerAdRevenuePaidEvent(const platform::AdInfo& ad);
     void RecordLoad(const std::string& network, bool loaded);
     void Place() const;
     Routine PlaceTwice();
@@ -35,6 +36,8 @@ private:
     engine::Component& _owner;
     engine::WallTime _bannerLoadStartTime;  ///< Of the creation, the last explicit load or the last result.
     std::string _bannerLastNetwork;
+    bool _paidForLoadedAd = true;           ///< An ad pays once, when it is first seen; none has loaded yet.
+    RepeatFilter _loadAnswers{"[Banner]"};  ///< The SDK loads by itself, asked or not.
     engine::RoutineHandle _fixBannerCo;
 };
 

@@ -6,6 +6,7 @@
 
 #include "core/Engine.h"
 #include "platform/device/JavaObject.h"
+#include "services/ads/SdkCall.h"
 
 namespace game {
 
@@ -39,10 +40,16 @@ protected:
     /// Calls `load` after the retry delay, as the timed call `name`, unless the retries are used up.
     void Retry(int maxRetries, std::string name, Callback load);
 
+    /// Whether a message of the library is news, and not the last one given again. Each handler asks first.
+    bool Heard(std::string_view message) { return _messages.Take(message); }
+
     platform::JavaRef nativeAdUtils;
     std::string nativeKeys;
     int retryCount = 0;
     float retryDelay = 10;
+
+private:
+    RepeatFilter _messages{"[Native]"};  ///< The library also loads by itself, so the frame tells a repeat.
 };
 
 }  // namespace game

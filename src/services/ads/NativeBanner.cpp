@@ -54,15 +54,24 @@ void NativeBanner::DestroyNativeBanner() {
 }
 
 void NativeBanner::onLoadSuccess() {
+    if (!Heard("onLoadSuccess")) {
+        return;
+    }
     retryCount = 0;
     ActionHelper::Ad_LoadSuccess(TypeAds::NativeBanner);
 }
 
 void NativeBanner::onLoadFail() {
+    if (!Heard("onLoadFail")) {
+        return;
+    }
     Retry(maxRetries, "LoadNativeBanner", [this] { LoadNativeBanner(); });
 }
 
 void NativeBanner::OnAdPaidEvent(const std::string& message) {
+    if (!Heard("OnAdPaidEvent " + message)) {
+        return;
+    }
     if (const auto payment = ParsePayment(message); payment && payment->revenue < ImplausibleRevenue) {
         AdRevenue::OnNativeBannerPaid(payment->revenue, payment->currency, message);
     }

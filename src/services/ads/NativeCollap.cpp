@@ -40,11 +40,17 @@ void NativeCollap::HideNativeCollap() {
 }
 
 void NativeCollap::onLoadSuccess() {
+    if (!Heard("onLoadSuccess")) {
+        return;
+    }
     retryCount = 0;
     Log::Info("Tải xong quảng cáo collap");
 }
 
 void NativeCollap::onLoadFail() {
+    if (!Heard("onLoadFail")) {
+        return;
+    }
     Log::Info("Không tải được quảng cáo collap");
     Retry(maxRetries, "LoadNativeCollap", [this] { LoadNativeCollap(); });
 }
@@ -53,6 +59,9 @@ void NativeCollap::onAdLoading() { Log::Info("Đang tải quảng cáo collap");
 void NativeCollap::onAdClosed() { Log::Info("Đóng quảng cáo collap"); }
 
 void NativeCollap::onMinimize() {
+    if (!Heard("onMinimize")) {
+        return;
+    }
     engine::CurrentWorld().mainThread()->Post([self = Ref(*this)] {
         if (self) {
             self->LoadNativeCollap();
@@ -61,6 +70,9 @@ void NativeCollap::onMinimize() {
 }
 
 void NativeCollap::OnAdPaidEvent(const std::string& message) {
+    if (!Heard("OnAdPaidEvent " + message)) {
+        return;
+    }
     if (const auto payment = ParsePayment(message)) {
         AdRevenue::OnNativeCollapPaid(payment->revenue, payment->currency, message);
     }

@@ -30,6 +30,9 @@ public:
 protected:
     void OnFirstFrame() override;
 
+    /// The banner is the library's, and would stay on the screen.
+    void OnDestroyed() override { Tell("hideNativeCollapse"); }
+
 private:
     static constexpr int maxRetries = 3;
 };

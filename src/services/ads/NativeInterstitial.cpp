@@ -108,6 +108,9 @@ void NativeInterstitial::ShowNativeFull(AdCallback done) {
 }
 
 void NativeInterstitial::onLoadSuccess() {
+    if (!Heard("onLoadSuccess")) {
+        return;
+    }
     ResetLoadingState();
     Report().Request(true, _nativeLoadStartTime);
     ActionHelper::Ad_LoadSuccess(TypeAds::NativeInter);
@@ -115,6 +118,9 @@ void NativeInterstitial::onLoadSuccess() {
 }
 
 void NativeInterstitial::onLoadFail() {
+    if (!Heard("onLoadFail")) {
+        return;
+    }
     ResetLoadingState();
     Report().Request(false, _nativeLoadStartTime);
     Log::Error("[NativeAd] onLoadFail retryCount={}", retryCount);
@@ -127,6 +133,9 @@ void NativeInterstitial::onLoadFail() {
 }
 
 void NativeInterstitial::onAdShowFailed() {
+    if (!Heard("onAdShowFailed")) {
+        return;
+    }
     ResetLoadingState();
     Log::Info("[Native] - Inter - show failed ");
     Report().Show(false);
@@ -135,6 +144,9 @@ void NativeInterstitial::onAdShowFailed() {
 }
 
 void NativeInterstitial::onAdClosed() {
+    if (!Heard("onAdClosed")) {
+        return;
+    }
     Report().Complete(_nativeShowStartTime);
     ActionHelper::Ad_Show(TypeAds::NativeInter);
     ads::AnswerOnce(callback, true);
@@ -148,6 +160,9 @@ Routine NativeInterstitial::ReloadNextFrame() {
 }
 
 void NativeInterstitial::OnAdPaidEvent(const std::string& message) {
+    if (!Heard("OnAdPaidEvent " + message)) {
+        return;
+    }
     try {
         if (const auto payment = ParsePayment(message, "[Native] - Inter - ")) {
             AdRevenue::OnNativeFullPaid(payment->revenue, payment->currency, message);

@@ -110,7 +110,7 @@ void QP_Max::InitializeInterstitialAds() {
         mainThread->Post([self, ad = std::move(ad)] { self->OnInterHidden(ad); });
     });
     format.OnDisplayFailed.Subscribe(*this, &QP_Max::OnInterDisplayFailed);
-    format.OnRevenuePaid.Subscribe(*this, &QP_Max::OnInterAdRevenuePaidEvent);
+    format.OnRevenuePaid.Subscribe(*this, [this](const AdInfo& ad) { PaidOnce(_interShow, TypeAds::Inter, ad); });
     StartInterCycleFromHigh();
 }
 
@@ -129,6 +129,8 @@ void QP_Max::ShowInterstitial(AdCallback callback, TypeAdsInter type) {
     ads::HideSmallAds();
     if (const std::optional<std::string> unit = GetHighestReadyInterAdUnitId()) {
         ads::BlockTouches(true);
+        _interAfterShowDone = false;
+        _interShow.Begin([this] { OnInterUnanswered(); });
         Sdk().interstitial().Show(*unit);
         Log::Info("[Inter] Show — tier: {}", GetTierName(*unit));
         StartWaitAdCallback();
@@ -168,15 +170,19 @@ Routine QP_Max::IE_WaitAdCallback() {
     Log::Info("[Max] - WaitAdCallback");
     co_await engine::RealSeconds(AdTimeout);
     Time().timeScale = 1;
-    ConfigShowBannerAfterInter();
+    RunAfterShowStep();
 }
 
 void QP_Max::OnInterLoadFailed(const AdInfo& ad, const AdError& error) {
-    isWaitingInterCallback = false;
-    _interCycle.HandleLoadFailed(ad, error, _interShowPosition);
+    if (_interCycle.HandleLoadFailed(ad, error, _interShowPosition)) {
+        isWaitingInterCallback = false;
+    }
 }
 
 void QP_Max::OnInterDisplayed(const AdInfo& ad) {
+    if (!_interShow.Take("display")) {
+        return;
+    }
     isWaitingInterCallback = false;
     interCurrentTier = GetTierName(ad.adUnitId);
     _interShowStartTime = Time().Now();
@@ -188,28 +194,52 @@ void QP_Max::OnInterDisplayed(const AdInfo& ad) {
 }
 
 void QP_Max::OnInterDisplayFailed(const AdInfo& ad, const AdError& /*error*/) {
+    if (!_interShow.Finish("display failure")) {
+        return;
+    }
     LeaveInterstitial();
     AdReport::Mediated(TypeAds::Inter, ad, _interShowPosition).Show(false, ad.revenue);
     Log::Info("[Inter] Display FAILED — tier: {}. Restarting cycle from HIGH.", GetTierName(ad.adUnitId));
     StartInterCycleFromHigh();
-    ConfigShowBannerAfterInter();
+    RunAfterShowStep();
 }
 
 void QP_Max::OnInterHidden(const AdInfo& ad) {
+    if (!_interShow.Finish("close")) {
+        return;
+    }
     LeaveInterstitial();
     CountWatchedAd();
     AdReport::Mediated(TypeAds::Inter, ad, _interShowPosition).Complete(_interShowStartTime);
     Log::Info("[Inter] Hidden — tier: {}. Restarting cycle from HIGH.", GetTierName(ad.adUnitId));
     StartInterCycleFromHigh();
-    ConfigShowBannerAfterInter();
+    RunAfterShowStep();
 }
 
-void QP_Max::OnInterAdRevenuePaidEvent(const AdInfo& ad) { AdRevenue::OnMediationPaid(TypeAds::Inter, ad); }
+void QP_Max::PaidOnce(SdkCall& show, TypeAds type, const AdInfo& ad) {
+    if (show.Take("payment", /*evenAfterEnd=*/true)) {
+        AdRevenue::OnMediationPaid(type, ad);
+    }
+}
+
+void QP_Max::OnInterUnanswered() {
+    // As after a close that nobody reported; only the count of watched ads is left alone.
+    LeaveInterstitial();
+    StartInterCycleFromHigh();
+    RunAfterShowStep();
+    ads::BlockTouches(false);
+}
 
 void QP_Max::LeaveInterstitial() {
     isWaitingInterCallback = false;
     LeaveFullScreen();
     StopWaitAdCallback();
+}
+
+void QP_Max::RunAfterShowStep() {
+    if (!std::exchange(_interAfterShowDone, true)) {
+        ConfigShowBannerAfterInter();
+    }
 }
 
 void QP_Max::ConfigShowBannerAfterInter() {
@@ -264,7 +294,7 @@ void QP_Max::InitializeRewardedAds() {
     format.OnDisplayed.Subscribe(*this, &QP_Max::OnRewardDisplayed);
     format.OnHidden.Subscribe(*this, &QP_Max::OnRewardHidden);
     format.OnDisplayFailed.Subscribe(*this, &QP_Max::OnRewardDisplayFailed);
-    format.OnRevenuePaid.Subscribe(*this, &QP_Max::OnRewardAdRevenuePaidEvent);
+    format.OnRevenuePaid.Subscribe(*this, [this](const AdInfo& ad) { PaidOnce(_rewardShow, TypeAds::Reward, ad); });
     format.OnRewardReceived.Subscribe(*this, &QP_Max::OnRewardReceived);
     StartRewardCycleFromHigh();
 }
@@ -281,13 +311,18 @@ void QP_Max::ShowRewardedAd(AdCallback callback) {
         Log::Info("[Reward] IgnoreVideoAds is true, skipping ad and granting reward.");
         ads::AnswerOnce(RewardedCompleteCallback, true);
     } else if (const std::optional<std::string> unit = GetHighestReadyRewardAdUnitId()) {
-        isShowingNormalAd = true;
-        Sdk().rewarded().Show(*unit);
+        ShowRewardedUnit(*unit);
         Log::Info("[Reward] Show — tier: {}", GetRewardTierName(*unit));
     } else {
         Log::Info("[Reward] Not ready — entering WaitLoadingReward.");
         _rewardWait = StartRoutine(WaitLoadingReward());
     }
+}
+
+void QP_Max::ShowRewardedUnit(const std::string& unit) {
+    isShowingNormalAd = true;
+    _rewardShow.Begin([this] { OnRewardUnanswered(); });
+    Sdk().rewarded().Show(unit);
 }
 
 Routine QP_Max::WaitLoadingReward() {
@@ -296,9 +331,8 @@ Routine QP_Max::WaitLoadingReward() {
     for (float waited = 0; waited < RewardWaitSeconds; waited += Time().unscaledDeltaTime()) {
         if (const std::optional<std::string> unit = GetHighestReadyRewardAdUnitId()) {
             ads::HideSpinner();
-            isShowingNormalAd = true;
             AdjustTracking::TrackingEvent(TypeAds::Reward, TypeTracking::Show, 0, "USD");
-            Sdk().rewarded().Show(*unit);
+            ShowRewardedUnit(*unit);
             Log::Info("[Reward] WaitLoadingReward — show tier: {}", GetRewardTierName(*unit));
             co_return;
         }
@@ -314,6 +348,9 @@ void QP_Max::OnRewardLoadFailed(const AdInfo& ad, const AdError& error) {
 }
 
 void QP_Max::OnRewardDisplayed(const AdInfo& ad) {
+    if (!_rewardShow.Take("display")) {
+        return;
+    }
     EnterFullScreen();
     rewardCurrentTier = GetRewardTierName(ad.adUnitId);
     isWatchedVideo = false;
@@ -324,11 +361,17 @@ void QP_Max::OnRewardDisplayed(const AdInfo& ad) {
 }
 
 void QP_Max::OnRewardReceived(const AdInfo& /*ad*/) {
+    if (!_rewardShow.Take("reward")) {
+        return;
+    }
     isWatchedVideo = true;
     ActionHelper::Ad_Show(TypeAds::Reward);
 }
 
 void QP_Max::OnRewardHidden(const AdInfo& ad) {
+    if (!_rewardShow.Finish("close")) {
+        return;
+    }
     LeaveFullScreen();
     const bool watched = std::exchange(isWatchedVideo, false);
     if (watched) {
@@ -347,6 +390,9 @@ Routine QP_Max::RestartRewardCycleAtEndOfFrame() {
 }
 
 void QP_Max::OnRewardDisplayFailed(const AdInfo& ad, const AdError& /*error*/) {
+    if (!_rewardShow.Finish("display failure")) {
+        return;
+    }
     LeaveFullScreen();
     Log::Info("[Reward] Display FAILED — tier: {}. Restarting cycle from HIGH.", GetRewardTierName(ad.adUnitId));
     ads::AnswerOnce(RewardedCompleteCallback, false);
@@ -355,7 +401,14 @@ void QP_Max::OnRewardDisplayFailed(const AdInfo& ad, const AdError& /*error*/) {
     StartRewardCycleFromHigh();
 }
 
-void QP_Max::OnRewardAdRevenuePaidEvent(const AdInfo& ad) { AdRevenue::OnMediationPaid(TypeAds::Reward, ad); }
+void QP_Max::OnRewardUnanswered() {
+    // Whatever the player saw, a show that did not end in time earns nothing.
+    LeaveFullScreen();
+    isWatchedVideo = false;
+    ads::HideSpinner();
+    ads::AnswerOnce(RewardedCompleteCallback, false);
+    StartRewardCycleFromHigh();
+}
 
 // ---- App-open ----
 

@@ -8,6 +8,7 @@
 #include "services/ads/AdTypes.h"
 #include "services/ads/AdWaterfall.h"
 #include "services/ads/BottomBanner.h"
+#include "services/ads/SdkCall.h"
 
 namespace game {
 
@@ -72,18 +73,20 @@ private:
     void OnInterDisplayed(const platform::AdInfo& ad);
     void OnInterDisplayFailed(const platform::AdInfo& ad, const platform::AdError& error);
     void OnInterHidden(const platform::AdInfo& ad);
-    static void OnInterAdRevenuePaidEvent(const platform::AdInfo& ad);
+    void OnInterUnanswered();
     void RefuseInterstitial();
     void StartWaitAdCallback();
     void StopWaitAdCallback();
     Routine IE_WaitAdCallback();
     void LeaveInterstitial();
     void ConfigShowBannerAfterInter();
+    void RunAfterShowStep();
     void ShowNativeAfterInter();
     void SetCallback(bool isDone);
 
     void InitializeRewardedAds();
     void StartRewardCycleFromHigh() { _rewardCycle.StartFromHigh(); }
+    void ShowRewardedUnit(const std::string& unit);
     Routine WaitLoadingReward();
     Routine RestartRewardCycleAtEndOfFrame();
     void OnRewardLoaded(const platform::AdInfo& ad) { _rewardCycle.HandleLoaded(ad, _rewardShowPosition); }
@@ -92,7 +95,7 @@ private:
     void OnRewardReceived(const platform::AdInfo& ad);
     void OnRewardHidden(const platform::AdInfo& ad);
     void OnRewardDisplayFailed(const platform::AdInfo& ad, const platform::AdError& error);
-    static void OnRewardAdRevenuePaidEvent(const platform::AdInfo& ad);
+    void OnRewardUnanswered();
 
     void OnAppOpenDisplayed(const platform::AdInfo& ad);
     void OnAppOpenDismissed(const platform::AdInfo& ad);
@@ -101,6 +104,9 @@ private:
 
     void EnterFullScreen();
     void LeaveFullScreen();
+
+    /// Hands on the revenue of a show's impression, which is paid once.
+    static void PaidOnce(SdkCall& show, TypeAds type, const platform::AdInfo& ad);
 
     std::string InterAdUnitIdHigh = "house-interstitial-high";
     std::string InterAdUnitIdMedium = "house-interstitial-medium";
@@ -117,6 +123,8 @@ private:
     engine::WallTime _interShowStartTime;
     std::string _interShowPosition = "ingame";
     engine::RoutineHandle _displayGuard;
+    SdkCall _interShow{*this, "[Inter]"};
+    bool _interAfterShowDone = false;  ///< The after-show step runs once a show, whichever answer comes first.
 
     AdWaterfall _rewardCycle{
         *this, {TypeAds::Reward, MaxRewardRetries, [this] { return RewardAdUnitIds(); }, RewardTierTimeout}};
@@ -126,6 +134,7 @@ private:
     engine::WallTime _rewardShowStartTime;
     std::string _rewardShowPosition = "ingame";
     engine::RoutineHandle _rewardWait;
+    SdkCall _rewardShow{*this, "[Reward]"};
 
     BottomBanner _banner{*this};
 };

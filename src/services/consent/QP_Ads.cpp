@@ -153,19 +153,27 @@ void QP_Ads::CheckConsentReset() {
 
 void QP_Ads::ResetCMP() {
     Time().timeScale = 0;
+    _consentStep.Begin([this] { GiveUpConsentFlow(); });
     platform::ConsentSdk& sdk = platform::ConsentSdk::Current();
     const auto& mainThread = MainThreadInvoker::Shared();
 
-    // These two run on the SDK's thread, and so touch nothing of the world's.
+    // These run on the SDK's thread, and so touch nothing of the world's.
     const auto end = [self = Ref(*this), mainThread](const std::optional<AdError>& error) {
         mainThread->Run([self, error] { self->EndConsentFlow(error); });
     };
-    const auto OnConsentInfoUpdated = [&sdk, mainThread, end](const std::optional<AdError>& error) {
+    const auto presented = [self = Ref(*this), mainThread] {
+        mainThread->Run([self] {
+            if (self && self->_consentStep.Take("form on the screen")) {
+                self->_consentStep.LiftTimeLimit();  // Now it waits for the player.
+            }
+        });
+    };
+    const auto OnConsentInfoUpdated = [&sdk, mainThread, end, presented](const std::optional<AdError>& error) {
         if (error) {
             end(error);
         } else {
             mainThread->Run(ads::ShowSpinner);
-            sdk.LoadAndShowConsentFormIfRequired(end);
+            sdk.LoadAndShowConsentFormIfRequired(end, presented);
         }
     };
     sdk.Reset();
@@ -173,6 +181,9 @@ void QP_Ads::ResetCMP() {
 }
 
 void QP_Ads::EndConsentFlow(const std::optional<AdError>& error) {
+    if (!_consentStep.Finish(error ? "failure" : "dismissal")) {
+        return;
+    }
     ContinueLoading();
     Time().timeScale = 1;
     if (error) {
@@ -180,6 +191,13 @@ void QP_Ads::EndConsentFlow(const std::optional<AdError>& error) {
     } else {
         RecordConsent(IsCMPConsent());
     }
+    InitAds();
+}
+
+void QP_Ads::GiveUpConsentFlow() {
+    // As a failed step: the saved consent stays as it was.
+    ContinueLoading();
+    Time().timeScale = 1;
     InitAds();
 }
 

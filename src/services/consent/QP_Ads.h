@@ -7,6 +7,7 @@
 
 #include "core/events/KilnSingleton.h"
 #include "platform/ads/MobileAdsSdk.h"
+#include "services/ads/SdkCall.h"
 
 namespace game {
 
@@ -25,7 +26,9 @@ public:
     /// Passes on what the strings say, and starts the ads if that is consent.
     void StartCMP();
 
-    /// Game time stands still while the form is up. Of two requests at once, only the later is called back.
+    /// Game time stands still until the form has been answered. A consent service that leaves the step unanswered for
+    /// the time limit of a call to an SDK, before its form is on the screen, ends it as a failure does. Of two requests
+    /// at once, only the later is called back.
     void LevelShowCMP(Callback callback);
 
     /// Asks again where the rules apply and consent is missing, at most every 30 s.
@@ -53,12 +56,14 @@ protected:
 private:
     void ResetCMP();
     void EndConsentFlow(const std::optional<platform::AdError>& error);
+    void GiveUpConsentFlow();
     void ContinueLoading();
     void OnMobileAdsStarted(const std::vector<platform::AdapterStatus>& adapters);
 
     bool isInited = false;
     Callback callbackHideCMP;
     double timeCheckCMPReset = 0;
+    SdkCall _consentStep{*this, "[CMP]"};
 };
 
 }  // namespace game

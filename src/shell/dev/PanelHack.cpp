@@ -153,8 +153,8 @@ void PanelHack::_OnClickDebug() {
 
 void PanelHack::_OnClickReload() {
     SoundClickButton();
-    auto& scenes = PerWorld<engine::SceneLoader>();
-    scenes.LoadAsync(scenes.activeScene());
+    // Afresh, or the kept managers would stay and destroy the scene's new copies, which would then build no level.
+    PerWorld<engine::SceneLoader>().ReloadAsync();
 }
 
 void PanelHack::_OnClickShowMediationDebugger() {
@@ -222,8 +222,8 @@ void PanelHack::_OnClickHideMrec() {
 
 void PanelHack::_OnClickClear() {
     SoundClickButton();
-    engine::Prefs().DeleteAll();
-    engine::Prefs().Save();
+    // Nothing that the way out saves may bring any of it back.
+    engine::Prefs().Wipe();
     engine::CurrentWorld().RequestQuit();
 }
 

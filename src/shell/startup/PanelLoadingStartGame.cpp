@@ -216,7 +216,8 @@ Routine PanelLoadingStartGame::IE_Loading() {
 }
 
 void PanelLoadingStartGame::CountFrozenTime(double& frozenTime) {
-    frozenTime += Time().deltaTime();
+    // Real time: whoever holds the bar may also have stopped game time, and then never let either go.
+    frozenTime += Time().unscaledDeltaTime();
     if (HasReached(frozenTime, FrozenSeconds)) {
         Log::Warning("[Loading] Frozen {}s — force unblocking. isShowCMP={}, isShowAOA={}, nativeSlot={}",
                      FrozenSeconds, BoolText(_isShowCMP), BoolText(_isShowAOA), BoolText(_nativeSlotActive));

@@ -21,7 +21,7 @@ struct LevelDatabaseSO;
 
 /// The title screen, which covers the app from its first frame until a story or the first level shows. Its bar is a
 /// timeline, not a measure of the load: it paces the consent step, the launch's one ad slot and the switch to the main
-/// scene. Every wait and limit counts game time.
+/// scene. Every wait and limit counts game time, but for the release of a bar held for 15 s, which counts real time.
 class PanelLoadingStartGame : public engine::Component {
 public:
     /// The remote configuration lists the slots by these numbers.

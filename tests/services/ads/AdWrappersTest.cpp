@@ -51,10 +51,13 @@ TEST_F(AdWrappers, TheWaterfallRestsAfterThreeRetriesUntilItIsAskedAgain) {
 TEST_F(AdWrappers, TheResumeInterstitialReportsThatItWasNotShown) {
     Start();
     Remote().IsInterResume = true;
-    // The new cycle forgets the lowest tier, which the SDK still holds ready.
+    // The close starts a cycle that never fills, and the SDK then holds an ad that the cycle has not asked for.
+    QP_Max::Instance().ShowInterstitial({}, TypeAdsInter::Inter);
     House(AdFormat::Interstitial).load = Outcome::Silent;
-    platform::MediationSdk::Current().interstitial().OnHidden.Raise({});
-    Play("wait 0.1\nbackground 10\nwait 0.1");
+    Play("until visible @AdClose 1\ntap @AdClose\nwait 0.1");
+    House(AdFormat::Interstitial).load = Outcome::Succeeds;
+    platform::MediationSdk::Current().interstitial().Load(QP_Max::DefaultInterAdUnitIdMain);
+    Play("wait 0.2\nbackground 10\nwait 0.1");
     EXPECT_EQ(log.Count("[ResumeAd] Done: shown=False"), 1);
 }
 

@@ -50,18 +50,24 @@ TEST_F(PanelHackTest, FollowsTheFingerOnAScaledCanvas) {
     EXPECT_NEAR(panel.position().y - before.y, -200, 20);
 }
 
-TEST_F(PanelHackTest, TheLevelCanBePlayedAfterAReload) {
+TEST_F(PanelHackTest, TheLevelCanBePlayedAfterAReloadUnderOneBanner) {
     Open();
     Play("tap @BtnReload\nwait 2\ntap @BtnExit\nuntil visible @CheckButton 5\nexpect state Playing");
+    EXPECT_EQ(phone.world().hierarchy().FindAll("AdExpand").size(), 1U);
+    Play("continue content/levels/003/solve.play");
 }
 
 TEST_F(PanelHackTest, WipingLeavesAFreshInstall) {
     Open();
     Play("tap @BtnClear\nwait 0.1");
     ASSERT_FALSE(phone.IsRunning());
-    for (const char* key : {"CurrentLevel", "StoryProgress", "IsFirstOpen", "CountShowAOA"}) {
+    // Also what the way out saves of the level that was being played.
+    for (const char* key : {"CurrentLevel", "StoryProgress", "IsFirstOpen", "CountShowAOA", "pending_exitgame",
+                            "exitgame_level", "background_time_ticks"}) {
         EXPECT_FALSE(phone.preferences().HasKey(key)) << key;
     }
+    Play("wait 1000\nlaunch\nuntil story 5\nexpect pref IsFirstOpen 1");
+    EXPECT_EQ(log.Count("exitgame from prev session"), 0);
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include "engine/scene/Hierarchy.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
-#include "platform/ads/ConsentSdk.h"
 #include "platform/device/JavaBridge.h"
 #include "services/ads/NativeInterstitial.h"
 #include "services/ads/QP_Max.h"
@@ -110,21 +109,26 @@ TEST_F(StartUpTest, GivesTheRemoteConfigurationThreeSeconds) {
     EXPECT_NEAR(TimeOf("Non-VN sequence parsed from \"1,2,3\": Native, Inter, Aoa"), 3, Slack);
 }
 
-TEST_F(StartUpTest, FreesTheBarAfterFifteenSecondsOfGameTimeWithoutAConsentAnswer) {
-    struct Silent : platform::ConsentSdk {
-        void Reset() override {}
-        void Update(platform::ConsentRequest /*request*/, Answer /*updated*/) override {}
-        void LoadAndShowConsentFormIfRequired(Answer /*dismissed*/) override {}
-    };
-    Play("pref CanShowCMPKey 1\nlaunch\nwait 0.1");
-    phone.world().Provide<platform::ConsentSdk>(std::make_shared<Silent>());
-    const double asked = TimeOf("Triggering CMP");
-    Play("wait 20\nexpect visible @TitleScreen");  // The form has stopped game time.
+TEST_F(StartUpTest, GoesOnFifteenSecondsOfRealTimeAfterTheConsentServiceFallsSilent) {
+    for (const char* silent : {R"({"consent": {"update": "Silent"}})", R"({"consent": {"form": "Silent"}})"}) {
+        phone.settings.ads = {};
+        engine::Read(engine::JsonNode::Parse(silent, "ads"), phone.settings.ads);
+        Play("pref CanShowCMPKey 1\nlaunch");
+        ASSERT_TRUE(StepUntil([&] { return log.Count("Triggering CMP") > 0; }, 10)) << silent;
+        const double asked = Time().realTime();
+        Play("wait 14.8\nexpect visible @TitleScreen");  // The consent step has stopped game time.
+        EXPECT_LT(Time().realTime() - asked, 15);
+        Play("until visible @CheckButton 10\nexpect state Playing\nkill");
+    }
+}
 
-    Time().timeScale = 1;
-    EXPECT_NEAR(TimeOf("Frozen 15s — force unblocking. isShowCMP=True, isShowAOA=False, nativeSlot=False") - asked, 15,
-                Slack);
-    Play("until hidden @TitleScreen 3");
+TEST_F(StartUpTest, ReleasesAHeldBarAfterFifteenSecondsOfRealTimeWhileGameTimeStandsStill) {
+    LaunchWithSlots("2");
+    ASSERT_TRUE(StepUntil([&] { return log.Count("Showing slot: Inter") > 0; }, 10));
+    Time().timeScale = 0;  // As a holder of the bar might leave it, which would also keep the slot's own limits.
+    const double held = Time().realTime();
+    ASSERT_TRUE(StepUntil([&] { return log.Count("Frozen 15s — force unblocking.") > 0; }, 20));
+    EXPECT_NEAR(Time().realTime() - held, 15, Slack);
 }
 
 TEST_F(StartUpTest, ParsesOnlyWhatNamesASlot) {

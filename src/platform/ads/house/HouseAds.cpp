@@ -75,6 +75,18 @@ HouseAdView& HouseAds::OpenView(AdFormat format) {
     return view;
 }
 
+HouseAds::UnitRecord HouseAds::Total(AdFormat format) const {
+    UnitRecord total;
+    for (const auto& [key, record] : _records) {
+        if (key.first == format) {
+            total.loads += record.loads;
+            total.impressions += record.impressions;
+            total.revenue += record.revenue;
+        }
+    }
+    return total;
+}
+
 std::optional<AdError> HouseAds::OpenReport(const std::string& title, const std::string& summary,
                                             bool (*listed)(AdFormat), engine::Callback closed) {
     std::string text = summary;

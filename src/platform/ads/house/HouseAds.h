@@ -50,6 +50,9 @@ public:
 
     UnitRecord& Record(AdFormat format, const std::string& unit) { return _records[{format, unit}]; }
 
+    /// What all the units of a format have done in this run.
+    [[nodiscard]] UnitRecord Total(AdFormat format) const;
+
     /// Shows `summary` and the records of the units that `listed` picks; or says why it cannot.
     std::optional<AdError> OpenReport(const std::string& title, const std::string& summary, bool (*listed)(AdFormat),
                                       engine::Callback closed);

@@ -54,11 +54,12 @@ void HouseConsent::Update(ConsentRequest request, Answer updated) {
     });
 }
 
-void HouseConsent::LoadAndShowConsentFormIfRequired(Answer dismissed) {
-    _mainThread->Post([this, dismissed = std::move(dismissed)] { ShowForm(dismissed); });
+void HouseConsent::LoadAndShowConsentFormIfRequired(Answer dismissed, Notice presented) {
+    _mainThread->Post(
+        [this, dismissed = std::move(dismissed), presented = std::move(presented)] { ShowForm(dismissed, presented); });
 }
 
-void HouseConsent::ShowForm(Answer dismissed) {
+void HouseConsent::ShowForm(Answer dismissed, const Notice& presented) {
     const Outcome outcome = _house.settings.consent.form;
     if (outcome == Outcome::Silent) {
         return;
@@ -72,17 +73,19 @@ void HouseConsent::ShowForm(Answer dismissed) {
     } else if (outcome == Outcome::Fails) {
         Dismiss(AdError{"The consent form could not be loaded."});
     } else {
-        OpenForm();
+        OpenForm(presented);
     }
 }
 
-void HouseConsent::OpenForm() {
+void HouseConsent::OpenForm(const Notice& presented) {
     try {
         HouseDialog::Open("templates/ads/consent.template.json").onAnswered = [this](bool accepted) {
             _asked = true;
             StoreChoice(Strings(), accepted);
             Dismiss(std::nullopt);
         };
+        Deliver(
+            _house.settings.consent, [&presented] { engine::Call(presented); }, /*threadAllowed=*/true);
     } catch (const engine::ContentError& error) {
         Dismiss(AdError{error.what()});
     }

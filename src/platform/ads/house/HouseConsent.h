@@ -23,11 +23,11 @@ public:
 
     void Reset() override { _asked = false; }
     void Update(ConsentRequest request, Answer updated) override;
-    void LoadAndShowConsentFormIfRequired(Answer dismissed) override;
+    void LoadAndShowConsentFormIfRequired(Answer dismissed, Notice presented) override;
 
 private:
-    void ShowForm(Answer dismissed);
-    void OpenForm();
+    void ShowForm(Answer dismissed, const Notice& presented);
+    void OpenForm(const Notice& presented);
     void Dismiss(const std::optional<AdError>& error);
     void Tell(const Answer& answer, const std::optional<AdError>& error) const;
 
