@@ -1,15 +1,12 @@
 #!/usr/bin/env bash
-# Checks what an install gives desktops and software centres, installed from a build into a scratch folder:
+# Checks what an install gives desktops and software centres, installed from a build into scratch folders:
 # check-desktop-files.sh BUILD_DIR APP_ID VERSION ICON_SIZE...
 set -euo pipefail
 build=$1 id=$2 version=$3
 shift 3
 
-root=$(mktemp -d)
-trap 'rm -rf "$root"' EXIT
-cmake --install "$build" --component desktop --prefix "$root/usr" >/dev/null
-share=$root/usr/share
-entry=$share/applications/$id.desktop metainfo=$share/metainfo/$id.metainfo.xml
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
 
 failed=0
 fail() {
@@ -17,7 +14,26 @@ fail() {
     failed=1
 }
 
-desktop-file-validate "$entry" || fail "The desktop entry is not valid"
+# The desktop's files with the program, as an install to a prefix puts it and as the package does: the desktop entry
+# must start the program where that layout has it, from PREFIX/bin on the PATH or from /usr/games.
+for layout in program games; do
+    root=$scratch/$layout
+    for component in desktop "$layout"; do
+        cmake --install "$build" --component "$component" --prefix "$root/usr" >/dev/null
+    done
+    entry=$root/usr/share/applications/$id.desktop
+    desktop-file-validate "$entry" || fail "The desktop entry of the $layout layout is not valid"
+    command=$(sed -n 's/^Exec=//p' "$entry" | cut -d' ' -f1)
+    case $command in
+        /*) [[ -x $root$command ]] || fail "The $layout layout's desktop entry starts $command, which it lacks" ;;
+        *) [[ -x $root/usr/bin/$command ]] || fail "The $layout layout's desktop entry starts $command, not in bin" ;;
+    esac
+done
+
+# What software centres read, from the install to a prefix.
+root=$scratch/program
+share=$root/usr/share
+entry=$share/applications/$id.desktop metainfo=$share/metainfo/$id.metainfo.xml
 appstreamcli validate --no-net --pedantic "$metainfo" || fail "The metainfo is not valid"
 appstreamcli validate-tree --no-net --pedantic "$root" || fail "The metainfo and the desktop entry do not agree"
 
