@@ -1,4 +1,5 @@
 #include "engine/scene/Hierarchy.h"
+#include "engine/scene/Keyboard.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiImage.h"
 #include "services/project/KeepObject.h"
@@ -52,7 +53,11 @@ TEST_F(PanelHackTest, FollowsTheFingerOnAScaledCanvas) {
 
 TEST_F(PanelHackTest, TheLevelCanBePlayedAfterAReloadUnderOneBanner) {
     Open();
-    Play("tap @BtnReload\nwait 2\ntap @BtnExit\nuntil visible @CheckButton 5\nexpect state Playing");
+    Play("tap @BtnReload\nwait 2");
+    // A start with the debugging unlocked shows the level panel over everything, and the finger reaches nothing under
+    // it: the developer puts it away first.
+    engine::TheKeyboard().Press(engine::Key::F1);
+    Play("wait 0.1\ntap @BtnExit\nexpect hidden @PanelHack\nuntil visible @CheckButton 5\nexpect state Playing");
     EXPECT_EQ(phone.world().hierarchy().FindAll("AdExpand").size(), 1U);
     Play("continue content/levels/003/solve.play");
 }
