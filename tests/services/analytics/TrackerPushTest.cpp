@@ -138,6 +138,26 @@ TEST_F(TrackerPushTest, QuittingMidLevelDeliversTheRunAndTheNextStartEndsTheLeve
     EXPECT_GE(given.value("time_duration", 0), 1200 * 1000);
 }
 
+TEST_F(TrackerPushTest, AWonLevelIsNotGivenUpByLeavingTheScreenAfterItOrQuittingThere) {
+    Play(R"(
+        start 3
+        type WARM
+        tap @CheckButton
+        until state Win
+        background 960
+        wait 2
+        quit
+        wait 1200
+        launch
+        wait 12
+    )");
+    std::vector<std::string> results;
+    for (const Json& record : Named("level_end")) {
+        results.push_back(record.at("level_result"));
+    }
+    EXPECT_THAT(results, testing::ElementsAre("win"));
+}
+
 TEST_F(TrackerPushTest, HalfAnHourAwayMidLevelStartsANewSessionThatTheGivenUpLevelBelongsTo) {
     Play(R"(
         start 4
