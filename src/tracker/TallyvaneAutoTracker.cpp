@@ -156,7 +156,8 @@ void TallyvaneAutoTracker::CatchUpWithTheReturn() {
 
 void TallyvaneAutoTracker::OnAppLostFocus() {
     try {
-        if (_isQuittingOrCrashed || !_isAppInFocus) {
+        // A quit passes through a loss of focus and a pause; what it ends, it records itself, as a quit.
+        if (_isQuittingOrCrashed || !_isAppInFocus || engine::CurrentWorld().leaving()) {
             return;
         }
         _isAppInFocus = false;
