@@ -201,7 +201,8 @@ std::string DoorName(const testing::TestParamInfo<Door>& door) {
     return Names.at(static_cast<std::size_t>(door.param));
 }
 
-INSTANTIATE_TEST_SUITE_P(Doors, LeftGameTest, testing::Values(Door::Terminate, Door::Interrupt), DoorName);
+INSTANTIATE_TEST_SUITE_P(Doors, LeftGameTest, testing::Values(Door::DestroyedWindow, Door::Terminate, Door::Interrupt),
+                         DoorName);
 
 struct Chain {
     std::uint32_t seed;
