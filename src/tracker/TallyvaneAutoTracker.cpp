@@ -154,6 +154,16 @@ void TallyvaneAutoTracker::CatchUpWithTheReturn() {
     }
 }
 
+void TallyvaneAutoTracker::CatchUpWithTheLeave() {
+    const engine::World& world = engine::CurrentWorld();
+    if (!_heardPaused && world.paused()) {
+        OnAppPause(true);
+    }
+    if (!_heardUnfocused && !world.focused()) {
+        OnAppFocus(false);
+    }
+}
+
 void TallyvaneAutoTracker::OnAppLostFocus() {
     try {
         // A quit passes through a loss of focus and a pause; what it ends, it records itself, as a quit.

@@ -204,6 +204,27 @@ std::string DoorName(const testing::TestParamInfo<Door>& door) {
 INSTANTIATE_TEST_SUITE_P(Doors, LeftGameTest, testing::Values(Door::DestroyedWindow, Door::Terminate, Door::Interrupt),
                          DoorName);
 
+TEST_F(GameWindowTest, AMinimisedGameSendsItsLeavingWithThePausesPushAndAQuitThenAddsNothing) {
+    const test::TlsServer server;
+    StandAt(data.path(), 3);
+    WindowedGame game(display, data.path(), LogFile("minimised"), TrackerEnvironment(server));
+    ASSERT_TRUE(game.AwaitWindow(Clock::now() + 60s)) << Tail(game);
+    ASSERT_TRUE(game.AwaitLine("[TV] Record level_start", Clock::now() + 60s)) << Tail(game);
+    game.Minimise();
+    const std::vector<std::string> left{"app_focus_start ", "app_focus_end AppLostFocus"};
+    // Nothing but the pause's push can carry it while the game is away.
+    for (const auto deadline = Clock::now() + 10s;
+         FocusRecords(Delivered(server)) != left && Clock::now() < deadline;) {
+        std::this_thread::sleep_for(50ms);
+    }
+    EXPECT_EQ(FocusRecords(Delivered(server)), left);
+
+    game.process().Signal(SIGTERM);
+    ASSERT_EQ(game.process().WaitFor(20s), 0) << Tail(game);
+    EXPECT_EQ(FocusRecords(Delivered(server)), left);
+    EXPECT_EQ(Errors(game), std::vector<std::string>());
+}
+
 struct Chain {
     std::uint32_t seed;
     int firstLevel;  ///< A level folder; the chain runs to the last of `ChainLevels`.

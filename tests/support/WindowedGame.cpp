@@ -70,6 +70,10 @@ void WindowedGame::DestroyWindow() {
     ChildProcess::Run({"xdotool", "windowclose", _window.value()}, {.environment = OnDisplay(_display)});
 }
 
+void WindowedGame::Minimise() {
+    ChildProcess::Run({"xdotool", "windowunmap", _window.value()}, {.environment = OnDisplay(_display)});
+}
+
 bool WindowedGame::AwaitWindow(Clock::time_point deadline) {
     const fs::path found = fs::path(_log).replace_extension(".window");
     while (!_window && Clock::now() < deadline && IsRunning()) {

@@ -44,6 +44,9 @@ public:
     /// Destroys the window from outside, as a desktop whose window manager gives up on it would.
     void DestroyWindow();
 
+    /// Takes the window off the screen, as a window manager does when it minimises it.
+    void Minimise();
+
     /// Waits until the log shows the game state change from `from` to `to`, after the changes that earlier calls
     /// found. Whether it did by `deadline`, and before the game ended.
     bool AwaitState(std::string_view from, std::string_view to, Clock::time_point deadline);
