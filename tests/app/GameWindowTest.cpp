@@ -1,7 +1,7 @@
 // The game binary itself, in a window of a virtual display, played from outside with the mouse. Level 1 is won, and a
 // game killed at random moments while it wins level after level always starts again, cleanly, with the progress of
-// its last win at least. A game left by every door tells the tracker's server what happened. The touches are those of
-// each level's solve script, written down by the script player.
+// its last win at least. A game left by every door tells the tracker's server what happened, and one data folder takes
+// one game at a time. The touches are those of each level's solve script, written down by the script player.
 #include <cstdio>
 #include <fstream>
 #include <map>
@@ -223,6 +223,57 @@ TEST_F(GameWindowTest, AMinimisedGameSendsItsLeavingWithThePausesPushAndAQuitThe
     ASSERT_EQ(game.process().WaitFor(20s), 0) << Tail(game);
     EXPECT_EQ(FocusRecords(Delivered(server)), left);
     EXPECT_EQ(Errors(game), std::vector<std::string>());
+}
+
+/// Every file of the folder with what it holds.
+std::map<std::string, std::string> Contents(const fs::path& folder) {
+    std::map<std::string, std::string> contents;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
+        if (entry.is_regular_file()) {
+            std::ifstream file(entry.path(), std::ios::binary);
+            contents[fs::relative(entry.path(), folder).string()] = {std::istreambuf_iterator<char>(file), {}};
+        }
+    }
+    return contents;
+}
+
+/// The files that are new, gone or not as they were.
+std::vector<std::string> Changed(const std::map<std::string, std::string>& before,
+                                 const std::map<std::string, std::string>& after) {
+    std::vector<std::string> changed;
+    for (const auto& [name, content] : after) {
+        if (const auto was = before.find(name); was == before.end() || was->second != content) {
+            changed.push_back(name);
+        }
+    }
+    for (const auto& [name, content] : before) {
+        if (!after.contains(name)) {
+            changed.push_back(name);
+        }
+    }
+    return changed;
+}
+
+TEST_F(GameWindowTest, ASecondGameOnTheSameDataFolderSaysSoAndLeavesItsFilesAlone) {
+    StandAt(data.path(), 3);
+    std::optional<WindowedGame> first(std::in_place, display, data.path(), LogFile("first"));
+    ASSERT_TRUE(first->AwaitLine(PlayLine, Clock::now() + 60s)) << Tail(*first);
+    first->process().Signal(SIGSTOP);  // So that the files change only if the second game changes them.
+    const std::map<std::string, std::string> before = Contents(data.path());
+
+    WindowedGame second(display, data.path(), LogFile("second"));
+    EXPECT_EQ(second.process().WaitFor(10s), 1);
+    EXPECT_THAT(second.Log(), testing::Contains(testing::HasSubstr(
+                                  fmt::format("already running with the data folder {}", data.path().string()))));
+    EXPECT_THAT(Changed(before, Contents(data.path())), testing::IsEmpty());
+
+    // The folder is free again once the game that held it is gone, however it went.
+    first->process().Signal(SIGKILL);
+    first.reset();
+    WindowedGame third(display, data.path(), LogFile("third"));
+    ASSERT_TRUE(third.AwaitLine(PlayLine, Clock::now() + 60s)) << Tail(third);
+    third.process().Signal(SIGTERM);
+    EXPECT_EQ(third.process().WaitFor(20s), 0) << Tail(third);
 }
 
 struct Chain {
