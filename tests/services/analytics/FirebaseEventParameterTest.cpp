@@ -90,10 +90,12 @@ TEST_F(FirebaseEventParameterTest, ALevelThatEndedIsNotGivenUpByLeavingTheScreen
         world->SetPaused(false);
         EXPECT_EQ(log.Count(GivenUp), givenUp);
 
-        // The next level's try is given up as before.
+        // The next level's try is given up as before, and as it is still being played, it can be given up again.
         recorder.StartLevel();
         StayAway(15);
         EXPECT_EQ(log.Count(GivenUp), givenUp + 1);
+        StayAway(15);
+        EXPECT_EQ(log.Count(GivenUp), givenUp + 2);
     }
 }
 
