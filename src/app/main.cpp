@@ -7,6 +7,7 @@
 
 #include "app/Application.h"
 #include "app/BuildInfo.h"
+#include "app/DataFolderLock.h"
 #include "app/Folders.h"
 #include "app/LaunchOptions.h"
 #include "app/LogOutput.h"
@@ -22,6 +23,7 @@ void Play(const app::LaunchOptions& launch, bool verbose) {
     const app::Settings settings = app::Settings::Load(launch.settingsFile);
     const auto dataFolder = launch.dataFolder.empty() ? app::DefaultDataFolder() : launch.dataFolder;
     app::PrepareDataFolder(dataFolder);
+    const app::DataFolderLock lock(dataFolder);  // Ahead of everything that writes there, the log included.
     const app::LogOutput log(dataFolder, verbose);
 
     app::Application application({.contentFolder = content.source,

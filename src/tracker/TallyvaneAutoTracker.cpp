@@ -154,9 +154,20 @@ void TallyvaneAutoTracker::CatchUpWithTheReturn() {
     }
 }
 
+void TallyvaneAutoTracker::CatchUpWithTheLeave() {
+    const engine::World& world = engine::CurrentWorld();
+    if (!_heardPaused && world.paused()) {
+        OnAppPause(true);
+    }
+    if (!_heardUnfocused && !world.focused()) {
+        OnAppFocus(false);
+    }
+}
+
 void TallyvaneAutoTracker::OnAppLostFocus() {
     try {
-        if (_isQuittingOrCrashed || !_isAppInFocus) {
+        // A quit passes through a loss of focus and a pause; what it ends, it records itself, as a quit.
+        if (_isQuittingOrCrashed || !_isAppInFocus || engine::CurrentWorld().leaving()) {
             return;
         }
         _isAppInFocus = false;

@@ -53,6 +53,10 @@ public:
     /// heard of it yet: whoever hears first may record on the return. Main thread only.
     void CatchUpWithTheReturn();
 
+    /// Handles the loss of focus now when the world has gone to the background, or out of focus, and this component
+    /// has not heard of it yet. Main thread only.
+    void CatchUpWithTheLeave();
+
 protected:
     void OnAppPause(bool paused) override;
     void OnAppFocus(bool focused) override;

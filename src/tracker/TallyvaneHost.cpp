@@ -85,6 +85,7 @@ void TallyvaneHost::StopFlushLoop() { _flushLoop.Stop(); }
 
 void TallyvaneHost::OnAppPause(bool paused) {
     if (paused) {
+        TallyvaneTracker::CatchUpWithTheLeave();
         SavePrefsAndFlush();
     }
 }

@@ -392,6 +392,16 @@ void TallyvaneTracker::CatchUpWithTheReturn(State& state) {
     }
 }
 
+void TallyvaneTracker::CatchUpWithTheLeave() {
+    try {
+        if (const State& state = Current(); state.autoTracker) {
+            state.autoTracker->CatchUpWithTheLeave();
+        }
+    } catch (const std::exception& failure) {
+        Log::Warning("[Tallyvane] Error catching up with the pause: {}", failure.what());
+    }
+}
+
 void TallyvaneTracker::Record(std::string_view eventName, const Value& eventParams) {
     if (eventName.empty()) {
         return;

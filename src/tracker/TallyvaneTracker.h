@@ -64,6 +64,10 @@ public:
     /// Starts one flush, on the main thread.
     static void FlushNow();
 
+    /// The app went to the background, and the tracker's own handling of the loss of focus may not have heard yet:
+    /// whoever hears of a pause first may flush, and the record of leaving belongs in that push. Main thread only.
+    static void CatchUpWithTheLeave();
+
     // For the tracker's own parts.
     [[nodiscard]] static bool IsStarted();
     static Lock& RecordLock();

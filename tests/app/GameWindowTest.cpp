@@ -1,6 +1,7 @@
 // The game binary itself, in a window of a virtual display, played from outside with the mouse. Level 1 is won, and a
 // game killed at random moments while it wins level after level always starts again, cleanly, with the progress of
-// its last win at least. The touches are those of each level's solve script, written down by the script player.
+// its last win at least. A game left by every door tells the tracker's server what happened, and one data folder takes
+// one game at a time. The touches are those of each level's solve script, written down by the script player.
 #include <cstdio>
 #include <fstream>
 #include <map>
@@ -124,6 +125,42 @@ TEST_F(GameWindowTest, LevelOneIsWonWithTheMouse) {
     EXPECT_EQ(Errors(game), std::vector<std::string>());
 }
 
+/// The settings that send the game's records to `server`.
+std::map<std::string, std::string> TrackerEnvironment(const test::TlsServer& server) {
+    return {{"CLUEBLOOM_TRACKER_ENDPOINT", server.Url("/push?h=tenant")},
+            {"CLUEBLOOM_TRACKER_KEY", "key"},
+            {"CLUEBLOOM_CA_FILE", server.caFile().string()}};
+}
+
+/// Every record that the server received, in order.
+std::vector<nlohmann::json> Delivered(const test::TlsServer& server) {
+    std::vector<nlohmann::json> records;
+    for (const test::ServedRequest& request : server.requests()) {
+        for (std::size_t start = 0, end = 0; (end = request.body.find('\n', start)) != std::string::npos;
+             start = end + 1) {
+            records.push_back(nlohmann::json::parse(request.body.substr(start, end - start)));
+        }
+    }
+    return records;
+}
+
+/// The focus records among them, each as its name and the reason that an end gives.
+std::vector<std::string> FocusRecords(const std::vector<nlohmann::json>& records) {
+    std::vector<std::string> focus;
+    for (const nlohmann::json& record : records) {
+        if (const std::string name = record.at("event_name"); name.starts_with("app_focus_")) {
+            focus.push_back(name + " " + record.value("app_focus_end_reason", std::string()));
+        }
+    }
+    return focus;
+}
+
+const nlohmann::json* FirstNamed(const std::vector<nlohmann::json>& records, std::string_view name) {
+    const auto found = std::ranges::find_if(
+        records, [name](const nlohmann::json& record) { return record.at("event_name").get<std::string>() == name; });
+    return found != records.end() ? &*found : nullptr;
+}
+
 /// The ways out of a running game that a desktop has.
 enum class Door { DestroyedWindow, Terminate, Interrupt };
 
@@ -132,10 +169,7 @@ class LeftGameTest : public GameWindowTest, public testing::WithParamInterface<D
 TEST_P(LeftGameTest, MidLevelHandsEveryRecordToTheServerAndKeepsTheLevelsEndForTheNextStart) {
     const test::TlsServer server;
     StandAt(data.path(), 3);
-    WindowedGame game(display, data.path(), LogFile("left"),
-                      {{"CLUEBLOOM_TRACKER_ENDPOINT", server.Url("/push?h=tenant")},
-                       {"CLUEBLOOM_TRACKER_KEY", "key"},
-                       {"CLUEBLOOM_CA_FILE", server.caFile().string()}});
+    WindowedGame game(display, data.path(), LogFile("left"), TrackerEnvironment(server));
     ASSERT_TRUE(game.AwaitWindow(Clock::now() + 60s)) << Tail(game);
     ASSERT_TRUE(game.AwaitLine("[TV] Record level_start", Clock::now() + 60s)) << Tail(game);
     switch (GetParam()) {
@@ -146,16 +180,14 @@ TEST_P(LeftGameTest, MidLevelHandsEveryRecordToTheServerAndKeepsTheLevelsEndForT
     ASSERT_EQ(game.process().WaitFor(20s), 0) << Tail(game);
     EXPECT_EQ(Errors(game), std::vector<std::string>());
 
-    std::vector<std::string> delivered;
-    for (const test::ServedRequest& request : server.requests()) {
-        for (std::size_t start = 0, end = 0; (end = request.body.find('\n', start)) != std::string::npos;
-             start = end + 1) {
-            const nlohmann::json record = nlohmann::json::parse(request.body.substr(start, end - start));
-            delivered.push_back(record.at("event_name").get<std::string>() + " " +
-                                record.value("app_focus_end_reason", std::string()));
-        }
-    }
-    EXPECT_THAT(delivered, testing::IsSupersetOf({"level_start ", "app_focus_end AppLostFocus"}));
+    // The game had the focus to the end: it quit in focus, and the end of that time closes the session.
+    const std::vector<nlohmann::json> delivered = Delivered(server);
+    EXPECT_TRUE(FirstNamed(delivered, "level_start"));
+    EXPECT_THAT(FocusRecords(delivered), testing::ElementsAre("app_focus_start ", "app_focus_end AppQuitting"));
+    const nlohmann::json* session = FirstNamed(delivered, "session_start");
+    const nlohmann::json* end = FirstNamed(delivered, "app_focus_end");
+    ASSERT_TRUE(session && end);
+    EXPECT_EQ(end->at("session_id"), session->at("session_id"));
     {
         SQLite::Database events((data.path() / "tallyvane_events.db").string(), SQLite::OPEN_READONLY);
         EXPECT_EQ(events.execAndGet("SELECT COUNT(*) FROM tallyvane_events").getInt(), 0);
@@ -257,6 +289,78 @@ INSTANTIATE_TEST_SUITE_P(Ways, MinimisedGameTest,
                          testing::Values(Away{"KilledAfterThePausesPushWasAnswered", 0ms, 2s, true},
                                          Away{"BackAfterTwentySecondsFromASlowPush", 1000ms, 20s, false}),
                          [](const testing::TestParamInfo<Away>& away) { return std::string(away.param.name); });
+
+TEST_F(GameWindowTest, AMinimisedGameSendsItsLeavingWithThePausesPushAndAQuitThenAddsNothing) {
+    const test::TlsServer server;
+    StandAt(data.path(), 3);
+    WindowedGame game(display, data.path(), LogFile("minimised"), TrackerEnvironment(server));
+    ASSERT_TRUE(game.AwaitWindow(Clock::now() + 60s)) << Tail(game);
+    ASSERT_TRUE(game.AwaitLine("[TV] Record level_start", Clock::now() + 60s)) << Tail(game);
+    game.Minimise();
+    const std::vector<std::string> left{"app_focus_start ", "app_focus_end AppLostFocus"};
+    // Nothing but the pause's push can carry it while the game is away.
+    for (const auto deadline = Clock::now() + 10s;
+         FocusRecords(Delivered(server)) != left && Clock::now() < deadline;) {
+        std::this_thread::sleep_for(50ms);
+    }
+    EXPECT_EQ(FocusRecords(Delivered(server)), left);
+
+    game.process().Signal(SIGTERM);
+    ASSERT_EQ(game.process().WaitFor(20s), 0) << Tail(game);
+    EXPECT_EQ(FocusRecords(Delivered(server)), left);
+    EXPECT_EQ(Errors(game), std::vector<std::string>());
+}
+
+/// Every file of the folder with what it holds.
+std::map<std::string, std::string> Contents(const fs::path& folder) {
+    std::map<std::string, std::string> contents;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
+        if (entry.is_regular_file()) {
+            std::ifstream file(entry.path(), std::ios::binary);
+            contents[fs::relative(entry.path(), folder).string()] = {std::istreambuf_iterator<char>(file), {}};
+        }
+    }
+    return contents;
+}
+
+/// The files that are new, gone or not as they were.
+std::vector<std::string> Changed(const std::map<std::string, std::string>& before,
+                                 const std::map<std::string, std::string>& after) {
+    std::vector<std::string> changed;
+    for (const auto& [name, content] : after) {
+        if (const auto was = before.find(name); was == before.end() || was->second != content) {
+            changed.push_back(name);
+        }
+    }
+    for (const auto& [name, content] : before) {
+        if (!after.contains(name)) {
+            changed.push_back(name);
+        }
+    }
+    return changed;
+}
+
+TEST_F(GameWindowTest, ASecondGameOnTheSameDataFolderSaysSoAndLeavesItsFilesAlone) {
+    StandAt(data.path(), 3);
+    std::optional<WindowedGame> first(std::in_place, display, data.path(), LogFile("first"));
+    ASSERT_TRUE(first->AwaitLine(PlayLine, Clock::now() + 60s)) << Tail(*first);
+    first->process().Signal(SIGSTOP);  // So that the files change only if the second game changes them.
+    const std::map<std::string, std::string> before = Contents(data.path());
+
+    WindowedGame second(display, data.path(), LogFile("second"));
+    EXPECT_EQ(second.process().WaitFor(10s), 1);
+    EXPECT_THAT(second.Log(), testing::Contains(testing::HasSubstr(
+                                  fmt::format("already running with the data folder {}", data.path().string()))));
+    EXPECT_THAT(Changed(before, Contents(data.path())), testing::IsEmpty());
+
+    // The folder is free again once the game that held it is gone, however it went.
+    first->process().Signal(SIGKILL);
+    first.reset();
+    WindowedGame third(display, data.path(), LogFile("third"));
+    ASSERT_TRUE(third.AwaitLine(PlayLine, Clock::now() + 60s)) << Tail(third);
+    third.process().Signal(SIGTERM);
+    EXPECT_EQ(third.process().WaitFor(20s), 0) << Tail(third);
+}
 
 struct Chain {
     std::uint32_t seed;

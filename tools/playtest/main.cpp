@@ -4,6 +4,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "app/DataFolderLock.h"
 #include "app/Folders.h"
 #include "app/LaunchOptions.h"
 #include "engine/base/TempFolder.h"
@@ -38,6 +39,7 @@ void Play(const Options& options, playtest::Journal& journal) {
     std::optional<engine::TempFolder> scratch;
     const auto dataFolder = options.launch.dataFolder.empty() ? scratch.emplace().path() : options.launch.dataFolder;
     app::PrepareDataFolder(dataFolder);
+    const app::DataFolderLock lock(dataFolder);
 
     playtest::Phone phone(app::FindContent(options.launch.contentFolder), dataFolder);
     phone.settings = app::Settings::Load(options.launch.settingsFile);

@@ -71,12 +71,19 @@ struct Host::Window {
         loss.Watch(handle.get());
     }
 
-    void ReadEvents(WindowEvents& events) {
+    /// False when the window was destroyed from outside. Then none of the events that came with its end is handled:
+    /// its hiding and its loss of focus are not the player's, and the game leaves as it does when it is closed.
+    bool ReadEvents(WindowEvents& events) {
         SDL_PumpEvents();
+        if (loss.happened()) {
+            SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+            return false;
+        }
         SDL_GetWindowSize(handle.get(), &size.x, &size.y);
         events.windowPoints = glm::max(size, 1);
         events.windowPixels = device.size();
-        for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
+        // Taken without reading the display again, so that none of them came after the check.
+        for (SDL_Event event; SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0;) {
             if (event.type == SDL_RENDER_DEVICE_RESET) {
                 device.textures().Clear();
             }
@@ -85,6 +92,7 @@ struct Host::Window {
             }
             events.Handle(event);
         }
+        return true;
     }
 
     /// What the window shows may be gone, or be shown otherwise.
@@ -153,8 +161,7 @@ void Host::Run(World& world) {
             SDL_WaitEventTimeout(nullptr, PausedWakeMilliseconds);
             world.Step(timer.TakeSeconds());  // So that those who are told of the return see how long it has been.
         }
-        _window->ReadEvents(events);
-        if (_window->loss.happened()) {
+        if (!_window->ReadEvents(events)) {
             world.RequestQuit();  // Nothing can be drawn any more.
             break;
         }

@@ -1,7 +1,9 @@
 #include "engine/host/WindowLoss.h"
 
 #include <atomic>
+#include <utility>
 
+#include <SDL_events.h>
 #include <SDL_syswm.h>
 
 #include "engine/base/Log.h"
@@ -25,6 +27,23 @@ int OnFailedRequest(Display* display, XErrorEvent* error) {
     return previous != nullptr ? previous(display, error) : 0;
 }
 
+bool filtering = false;
+SDL_EventFilter previousFilter = nullptr;
+void* previousFilterData = nullptr;
+
+/// Runs as each event is read. The display's own events are wanted only for this, and go no further.
+int OnEvent(void* /*data*/, SDL_Event* event) {
+    if (event->type != SDL_SYSWMEVENT) {
+        return previousFilter != nullptr ? previousFilter(previousFilterData, event) : 1;
+    }
+    const SDL_SysWMmsg& message = *event->syswm.msg;
+    if (message.subsystem == SDL_SYSWM_X11 && message.msg.x11.event.type == DestroyNotify &&
+        message.msg.x11.event.xdestroywindow.window == watchedWindow) {
+        lost = true;
+    }
+    return 0;
+}
+
 #endif
 
 }  // namespace
@@ -39,6 +58,11 @@ void WindowLoss::Watch([[maybe_unused]] SDL_Window* window) {
         if (previous == nullptr) {
             previous = XSetErrorHandler(&OnFailedRequest);
         }
+        if (!std::exchange(filtering, true)) {
+            SDL_GetEventFilter(&previousFilter, &previousFilterData);
+            SDL_SetEventFilter(&OnEvent, nullptr);
+            SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
+        }
     }
 #endif
 }
@@ -47,6 +71,10 @@ WindowLoss::~WindowLoss() {
 #if defined(SDL_VIDEO_DRIVER_X11)
     if (_display != nullptr) {
         XSync(static_cast<Display*>(_display), False);
+    }
+    if (std::exchange(filtering, false)) {
+        SDL_EventState(SDL_SYSWMEVENT, SDL_DISABLE);
+        SDL_SetEventFilter(previousFilter, previousFilterData);
     }
 #endif
 }

@@ -118,9 +118,10 @@ void World::Quit() {
     if (_hasQuit || leaving()) {
         return;
     }
+    // Leaving from here on, so that those who hear of the focus loss and the pause know them for the quit's.
+    _leavingSince = _clock.realTime();
     SetFocused(false);
     SetPaused(true);
-    _leavingSince = _clock.realTime();
     _hierarchy->NotifyActive([](Component& component) { component.OnAppQuit(); });
     if (_exitHolders.empty()) {
         EndQuit();

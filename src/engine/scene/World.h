@@ -64,7 +64,8 @@ public:
     void ReleaseExit(const Component& owner);
     static constexpr double ExitPatienceSeconds = 4;
 
-    /// Quit has begun and its leaving frames are not over.
+    /// Quit has begun and its leaving frames are not over. It holds already while the quit's focus loss and pause are
+    /// told.
     [[nodiscard]] bool leaving() const { return _leavingSince.has_value(); }
 
     /// Asks the host to leave after this frame.

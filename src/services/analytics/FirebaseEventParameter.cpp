@@ -239,6 +239,7 @@ void FirebaseEventParameter::StartLevel() {
                 .playIndex = Prefs().GetInt(playIndexKey) + 1,
                 .loseIndex = Prefs().GetInt(LoseIndexKey(level)),
                 .startTime = LocalNow()};
+    _levelUnderWay = true;
     Prefs().SetInt(playIndexKey, _attempt.playIndex);
 
     TVLog("StartLevel — {}", Summary(_attempt));
@@ -257,6 +258,9 @@ void FirebaseEventParameter::EndLevel(std::string_view result) {
 
     const std::int64_t durationMs = MillisecondsSince(_attempt.startTime);
     _attempt.playType = CurrentPlayType();
+    if (result != "exitgame") {
+        _levelUnderWay = false;
+    }
     if (result == "win") {
         Prefs().SetInt(LoseIndexKey(_attempt.level), 0);
         Prefs().SetInt(WinStreakKey, Prefs().GetInt(WinStreakKey) + 1);
@@ -388,7 +392,8 @@ void FirebaseEventParameter::OnAppPause(bool paused) {
 }
 
 void FirebaseEventParameter::SavePendingExitGame() {
-    if (_attempt.startTime == LocalTicks::zero()) {
+    // A level that was won or lost has had its end recorded; one more would report it given up.
+    if (!_levelUnderWay) {
         TVLog("OnApplicationPause(true) — no active level, skip exitgame tracking");
         return;
     }

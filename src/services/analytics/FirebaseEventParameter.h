@@ -93,6 +93,8 @@ private:
     std::string _userGAID;
 
     LevelAttempt _attempt;  ///< The last one started; it outlasts its level's end.
+    /// From a level's start to its win or wrong code. A level given up by staying away is still being played.
+    bool _levelUnderWay = false;
     bool _pendingExitGame = false;
     LocalTicks _backgroundTime{};
 

@@ -72,6 +72,33 @@ TEST_F(FirebaseEventParameterTest, FifteenMinutesAwayEndTheLevel) {
     EXPECT_FALSE(PendingExitGame::IsSaved());
 }
 
+TEST_F(FirebaseEventParameterTest, ALevelThatEndedIsNotGivenUpByLeavingTheScreenAfterIt) {
+    constexpr std::string_view GivenUp = "Record level_end → level=0 result=exitgame";
+    for (const char* result : {"win", "lose"}) {
+        SCOPED_TRACE(result);
+        Restart();
+        const int givenUp = log.Count(GivenUp);
+        FirebaseEventParameter& recorder = Launch();
+        BecomeReady();
+        recorder.StartLevel();
+        recorder.EndLevel(result);
+
+        // Away between levels for longer than the limit, as at a quit there with the next start much later.
+        world->SetPaused(true);
+        EXPECT_FALSE(PendingExitGame::IsSaved());
+        world->Step(20 * 60);
+        world->SetPaused(false);
+        EXPECT_EQ(log.Count(GivenUp), givenUp);
+
+        // The next level's try is given up as before, and as it is still being played, it can be given up again.
+        recorder.StartLevel();
+        StayAway(15);
+        EXPECT_EQ(log.Count(GivenUp), givenUp + 1);
+        StayAway(15);
+        EXPECT_EQ(log.Count(GivenUp), givenUp + 2);
+    }
+}
+
 TEST_F(FirebaseEventParameterTest, AnEarlierRunsLevelIsReportedThoughAnotherHasStartedMeanwhile) {
     SaveAbandonedLevel(20min);
     Launch().StartLevel();

@@ -116,12 +116,12 @@ TEST_F(TrackerPushTest, QuittingMidLevelDeliversTheRunAndTheNextStartEndsTheLeve
         wait 2
         quit
     )");
-    // The run's last record reached the server before the app ended, and nothing of it waits for the next start.
-    std::vector<std::string> reasons;
-    for (const Json& record : Named("app_focus_end")) {
-        reasons.push_back(record.at("app_focus_end_reason"));
-    }
-    EXPECT_THAT(reasons, testing::ElementsAre("AppLostFocus"));
+    // The run's last record reached the server before the app ended, and nothing of it waits for the next start. The
+    // app quit in focus, and that time's end belongs to the session that the quit ends.
+    const std::vector<Json> ends = Named("app_focus_end");
+    ASSERT_EQ(ends.size(), 1U);
+    EXPECT_EQ(ends[0].at("app_focus_end_reason"), "AppQuitting");
+    EXPECT_EQ(ends[0].at("session_id"), Named("session_start").at(0).at("session_id"));
     {
         SQLite::Database events((phone.dataFolder() / "tallyvane_events.db").string(), SQLite::OPEN_READONLY);
         EXPECT_EQ(events.execAndGet("SELECT COUNT(*) FROM tallyvane_events").getInt(), 0);
@@ -136,6 +136,26 @@ TEST_F(TrackerPushTest, QuittingMidLevelDeliversTheRunAndTheNextStartEndsTheLeve
     const Json given = GivenUpLevel();
     EXPECT_EQ(given.value("session_number", 0), 2);
     EXPECT_GE(given.value("time_duration", 0), 1200 * 1000);
+}
+
+TEST_F(TrackerPushTest, AWonLevelIsNotGivenUpByLeavingTheScreenAfterItOrQuittingThere) {
+    Play(R"(
+        start 3
+        type WARM
+        tap @CheckButton
+        until state Win
+        background 960
+        wait 2
+        quit
+        wait 1200
+        launch
+        wait 12
+    )");
+    std::vector<std::string> results;
+    for (const Json& record : Named("level_end")) {
+        results.push_back(record.at("level_result"));
+    }
+    EXPECT_THAT(results, testing::ElementsAre("win"));
 }
 
 TEST_F(TrackerPushTest, HalfAnHourAwayMidLevelStartsANewSessionThatTheGivenUpLevelBelongsTo) {
