@@ -1,5 +1,6 @@
 // Every cover against every kind of code that reads the finger: a touch on a popup, the spinner, the opened banner or
-// the developers' panel changes nothing under it, where the same touch without the cover does.
+// the developers' panel changes nothing under it, where the same touch without the cover does; and a press under way
+// when a cover comes up sets nothing off when it is let go.
 #include "engine/debug/DebugGui.h"
 #include "engine/scene/Input.h"
 #include "engine/scene/Keyboard.h"
@@ -125,6 +126,53 @@ TEST_P(CoverTest, ATouchOnTheCoverReachesNothingUnderIt) {
 INSTANTIATE_TEST_SUITE_P(Covers, CoverTest, testing::Combine(testing::ValuesIn(Rows), testing::Bool()),
                          [](const auto& row) {
                              return std::string(std::get<Row>(row.param).name) +
+                                    (std::get<bool>(row.param) ? "Covered" : "Bare");
+                         });
+
+/// A press under way when a cover comes up, and what its release sets off when nothing covers it.
+struct CutRow {
+    const char* name;
+    const char* setUp;
+    const char* press;    ///< Down, and held where letting go changes the scene.
+    const char* changed;  ///< Part of what letting go changes.
+};
+
+const CutRow CutRows[] = {
+    {"RabbitOverItsHat", "start 7\nwait 4", "down @Item_1\nmove @Hat_1", "Item_4"},
+    {"CrateInASwipe", CratesIn, "down @AppleCrate\nmove -4.4,1 0.3", "AppleCrate moved"},
+};
+
+class CutShortTest : public test::GameTest, public testing::WithParamInterface<std::tuple<CutRow, bool>> {
+protected:
+    void TearDown() override {
+        phone.afterStep = {};
+        GameTest::TearDown();
+    }
+};
+
+// The cover cuts the press short: it is no release, and the scene stays as the finger left it.
+TEST_P(CutShortTest, APressThatACoverCutsShortSetsNothingOff) {
+    const CutRow& row = std::get<CutRow>(GetParam());
+    const bool covered = std::get<bool>(GetParam());
+    Play("include tests/scripts/monkey/_allow-failing-ads.play");
+    Play(row.setUp);
+    Play(row.press);
+    playtest::SceneWatch watch;
+    phone.afterStep = [&watch](engine::World& /*world*/) { watch.Look(); };
+    if (covered) {
+        Play(NetworkLost);
+    }
+    Play("up\nwait 1");
+    if (covered) {
+        EXPECT_THAT(watch.changes(), testing::Not(Contains(HasSubstr(row.changed))));
+    } else {
+        EXPECT_THAT(watch.changes(), Contains(HasSubstr(row.changed)));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Covers, CutShortTest, testing::Combine(testing::ValuesIn(CutRows), testing::Bool()),
+                         [](const auto& row) {
+                             return std::string(std::get<CutRow>(row.param).name) +
                                     (std::get<bool>(row.param) ? "Covered" : "Bare");
                          });
 

@@ -51,6 +51,8 @@ public:
     [[nodiscard]] bool WasPressed() const { return _touch && _touch->phase == TouchPhase::Began; }
     [[nodiscard]] bool IsHeld() const { return _touch && !_touch->IsLifted(); }
     [[nodiscard]] bool WasReleased() const { return _touch && _touch->IsLifted(); }
+    /// Lifted without being let go: a cover came up over the press, or the phone took it. Nothing is dropped or tapped.
+    [[nodiscard]] bool WasCancelled() const { return _touch && _touch->phase == TouchPhase::Canceled; }
 
     /// Where a mouse is over the window, pressed or not. Only the debug GUI minds it.
     std::optional<Vec2> hoverPosition;

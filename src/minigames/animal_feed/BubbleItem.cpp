@@ -86,7 +86,8 @@ void BubbleItem::HoverStep(float dt) {
     transform().SetPosition(Vec2(_stopPos.x, _stopPos.y + Bob(_hoverTime)));
 }
 
-/// A press must begin on the bubble; it may end anywhere.
+/// A press must begin on the bubble; it may end anywhere. One that is cancelled, by a popup that comes up over it or by
+/// the phone, pops nothing.
 void BubbleItem::PressTest(float dt) {
     const engine::Input& input = engine::TheInput();
     if (input.WasPressed() && _cam && _srBubble->bounds().Contains(_cam->ScreenToWorldPoint(input.pointerPosition()))) {
@@ -101,6 +102,8 @@ void BubbleItem::PressTest(float dt) {
         if (_touchDownTime >= HoldThreshold) {
             Pop(true);
         }
+    } else if (input.WasCancelled()) {
+        _touchDown = false;
     } else if (input.WasReleased()) {
         Pop(_touchDownTime >= HoldThreshold);
     }

@@ -120,7 +120,8 @@ void DraggableItem::GrabTest() {
 }
 
 /// A finger that is no longer down counts as lifted: a pop can hand over a held item in the very frame the finger
-/// comes up, and the item must not hang in the air waiting for a release it has missed.
+/// comes up, and the item must not hang in the air waiting for a release it has missed. A press that is cancelled, by
+/// a popup that comes up over it or by the phone, lets the item fall where it is: it was never let go over anything.
 void DraggableItem::DragStep() {
     const engine::Input& input = engine::TheInput();
     if (input.IsHeld()) {
@@ -130,7 +131,9 @@ void DraggableItem::DragStep() {
     _grip.Release();
     _state = State::Falling;
     _velocity = Vec2(0);
-    OnDropped.Raise(*this, Vec2(transform().position()));
+    if (!input.WasCancelled()) {
+        OnDropped.Raise(*this, Vec2(transform().position()));
+    }
 }
 
 Vec2 DraggableItem::Finger() const {

@@ -69,6 +69,9 @@ void LV107Phase2Controller::HandleTouchSwipe() {
     }
     if (touch->phase == engine::TouchPhase::Began) {
         BeginSwipe(ScreenToWorld(touch->position));
+    } else if (engine::TheInput().WasCancelled()) {  // Cut short by a popup or by the phone: no swipe.
+        _tracking = false;
+        _selectedBlock = nullptr;
     } else if (touch->IsLifted() && _tracking) {
         EndSwipe(ScreenToWorld(touch->position));
     }
