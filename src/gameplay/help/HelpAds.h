@@ -15,7 +15,9 @@ void RecordHelpEarned(std::string_view help);
 struct NativeHelpAd {
     std::string failureToast;
     bool hidesRectangles = false;  ///< The medium rectangles go when the ad comes.
-    Callback onClosed;             ///< Grants the help, whatever the ad reports. It may outlive whoever asked.
+    /// Grants the help once the ad has ended, however it ended: closed, failed to show, or given up when it did not
+    /// end in time. It may outlive whoever asked.
+    Callback onClosed;
     Callback onUnavailable;
 };
 

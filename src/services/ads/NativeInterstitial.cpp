@@ -102,9 +102,11 @@ void NativeInterstitial::ShowNativeFull(AdCallback done) {
     _nativeShowStartTime = Time().Now();
     Report().Show(true);
     ActionHelper::Ad_Impression(TypeAds::NativeInter);
-    callback = std::move(done);
+    const AdCallback replaced = std::exchange(callback, std::move(done));
+    _show.Begin([this] { OnShowUnanswered(); });
     Log::Info("[Native] - Inter - ShowNativeFull Done");
     Tell("showNativeFull", object().name);
+    Call(replaced, false);
 }
 
 void NativeInterstitial::onLoadSuccess() {
@@ -133,7 +135,7 @@ void NativeInterstitial::onLoadFail() {
 }
 
 void NativeInterstitial::onAdShowFailed() {
-    if (!Heard("onAdShowFailed")) {
+    if (!Heard("onAdShowFailed") || !_show.Finish("show failure")) {
         return;
     }
     ResetLoadingState();
@@ -144,12 +146,18 @@ void NativeInterstitial::onAdShowFailed() {
 }
 
 void NativeInterstitial::onAdClosed() {
-    if (!Heard("onAdClosed")) {
+    if (!Heard("onAdClosed") || !_show.Finish("close")) {
         return;
     }
     Report().Complete(_nativeShowStartTime);
     ActionHelper::Ad_Show(TypeAds::NativeInter);
     ads::AnswerOnce(callback, true);
+    StartRoutine(ReloadNextFrame());
+}
+
+void NativeInterstitial::OnShowUnanswered() {
+    // The ad may still be on the screen, but whoever asked goes on; its close, should it come, is dropped.
+    ads::AnswerOnce(callback, false);
     StartRoutine(ReloadNextFrame());
 }
 

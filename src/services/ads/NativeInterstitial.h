@@ -23,7 +23,8 @@ public:
     /// Asking about an ad that is not loaded starts a load.
     bool IsNativeFullLoaded();
 
-    /// Answers true, once: when the ad closes or fails to show, or at once without a library object.
+    /// Answers once: true when the ad closes or fails to show, or at once without a library object; false when the
+    /// library has reported neither within the time limit of a show, or when another show takes its place.
     void ShowNativeFull(AdCallback done);
     void SetControlParram(bool v1, bool v2, bool v3, const std::string& ctaPos, const std::string& closeButtonSize);
 
@@ -40,6 +41,7 @@ private:
     void ResetLoadingState();
     void RetryLoad();
     Routine ReloadNextFrame();
+    void OnShowUnanswered();
 
     engine::WallTime _nativeLoadStartTime;
     engine::WallTime _nativeShowStartTime;
@@ -48,6 +50,7 @@ private:
     float coolDownTimeLoad = 0.9F;  ///< Least real time between two load requests.
     bool isNativeLoading = false;
     AdCallback callback;
+    SdkCall _show{*this, "[NativeAd]"};
 };
 
 }  // namespace game

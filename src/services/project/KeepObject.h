@@ -54,7 +54,8 @@ public:
 
     void InitAds();
 
-    /// Shows the first native full-screen ad that is loaded; with none, answers true at once.
+    /// Shows the first native full-screen ad that is loaded; with none, answers true at once. An ad that has not ended
+    /// within the time limit of a show answers false.
     void ShowNativeFull(AdCallback callback);
 
     /// Those that are not loaded start loading when asked.

@@ -1,3 +1,5 @@
+#include "engine/scene/ComponentType.h"
+#include "platform/ads/house/HouseAds.h"
 #include "services/ads/QP_Interface.h"
 #include "services/project/KeepObject.h"
 #include "shell/canvas/CanvasAllScene.h"
@@ -27,6 +29,24 @@ TEST_F(HelpAdsTest, ANativeAdThatNeverLoadsGrantsNothingAndTurnsTheSearchToRewar
     const BottomInGameLayout& bar = *UIManager::LiveBar();
     EXPECT_EQ(bar.searchButtonIconImage->sprite, bar.searchButtonVNIcon);
     EXPECT_EQ(log.Count("EarnResource"), 0);
+}
+
+// The help does not wait on the ad being watched: it comes when the ad ends, however it ends.
+TEST_F(HelpAdsTest, ANativeAdWhoseCloseIsLostGivesTheHintOnceWithinTheLimitOfAShow) {
+    phone.settings.ads[platform::AdFormat::NativeFull].reportsClose = false;
+    Play("remote IsNativeHint true\ninclude tests/scripts/ads/_no-items.play");
+    Play("tap @HintButton\nuntil visible @AdClose 5\ntap @AdClose\nwait 13\nexpect hidden @HintClose");
+    EXPECT_TRUE(QP_Interface::Instance().IsShowingNativeAd);
+
+    Play("until visible @HintClose 3");
+    EXPECT_FALSE(QP_Interface::Instance().IsShowingNativeAd);
+    EXPECT_FALSE(QP_Interface::Instance().IsShowingAd);
+    Play("expect hidden @Spinner\nexpect hidden @FullOverlay\nwait 1\ntap @HintClose\nwait 1");
+    for (const char* native : {"NativeFull1", "NativeFull2"}) {
+        engine::SendMessage(native, "onAdClosed", "");
+    }
+    Play("wait 1\nexpect hidden @HintClose");
+    EXPECT_EQ(log.Count("EarnResource — resource_type"), 1);
 }
 
 }  // namespace

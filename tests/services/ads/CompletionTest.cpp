@@ -1,6 +1,7 @@
 // Whatever an ad does, who asked for it is answered at most once, within the time limit of a show, and the game goes
 // on. Every answer of a service is taken once: what the game counts is what the ads did, however often they said it.
 #include "core/save/VariableSystem.h"
+#include "engine/scene/ComponentType.h"
 #include "platform/ads/house/HouseConsent.h"
 #include "platform/device/Device.h"
 #include "platform/device/JavaBridge.h"
@@ -23,7 +24,8 @@ struct Case {
     const char* player;  ///< What follows the request, as playtest lines.
     std::optional<bool> answer;
     void (*arrange)() = [] {};
-    int watched = 0;  ///< Interstitials closed and rewards earned, as the saved count of watched ads.
+    int watched = 0;               ///< Interstitials closed and rewards earned, as the saved count of watched ads.
+    void (*afterwards)() = [] {};  ///< What the service does once the player is done.
 };
 
 constexpr const char* Nothing = "wait 0.1\nexpect hidden @AdClose";
@@ -41,6 +43,13 @@ void ForgetConsent() {
 }
 
 constexpr auto Arranged = [] {};
+
+/// The native-ad library reports a close once more, frames after the first, to each of the full-screen ads.
+void NativeClosesAgain() {
+    for (const char* native : {"NativeFull1", "NativeFull2"}) {
+        engine::SendMessage(native, "onAdClosed", "");
+    }
+}
 
 void IgnoreVideoAds() {
     auto project = std::make_shared<InformationProjectDataBase>();
@@ -109,6 +118,12 @@ const std::vector<Case> Cases{
     {"NativeClosesTwice", Native, R"({"nativeFull": {"answersTwice": true}})", Closes, true},
     {"NativeFailsToShow", Native, R"({"nativeFull": {"show": "Fails"}})", Nothing, true},
     {"NativeNeverLoads", Native, R"({"nativeFull": {"load": "Silent"}})", Nothing, true},
+    {"NativeStaysSilent", Native, R"({"nativeFull": {"show": "Silent"}})", "wait 15", false},
+    {"NativeCloseIsLost", Native, R"({"nativeFull": {"reportsClose": false}})", ClosesUnheard, false},
+    {"NativeClosesAgainLater", Native, "{}", "until visible @AdClose 3\ntap @AdClose\nwait 0.5", true, Arranged, 0,
+     NativeClosesAgain},
+    {"InterNativeCloseIsLost", Loading, R"({"nativeFull": {"reportsClose": false}})",
+     "until visible @AdClose 1\ntap @AdClose\nuntil visible @AdClose 2\ntap @AdClose\nwait 15", true, Arranged, 1},
 
     {"ConsentAlreadyGiven", Consent, "{}", "expect hidden @ConsentAccept", true},
     {"ConsentFormSwitchedOff", Consent, "{}", "wait 1\nexpect hidden @ConsentAccept", true,
@@ -165,6 +180,7 @@ TEST_P(Completion, AnswersOnceAndLetsTheGameGoOn) {
 
     Ask(given.request);
     Play(given.player);
+    given.afterwards();
     Play("wait 0.4");
     const std::vector<bool> expected = given.answer ? std::vector{*given.answer} : std::vector<bool>{};
     EXPECT_EQ(answers, expected);
@@ -176,6 +192,7 @@ TEST_P(Completion, AnswersOnceAndLetsTheGameGoOn) {
         EXPECT_FALSE(QP_Max::Instance().isShowingNormalAd);
         EXPECT_FALSE(QP_Max::Instance().isWaitingInterCallback);
         EXPECT_EQ(QP_Interface::Instance().IsShowingAd, heldByTheRow);
+        EXPECT_FALSE(QP_Interface::Instance().IsShowingNativeAd);
         Play("expect hidden @Spinner\nexpect hidden @FullOverlay");
     }
     EXPECT_EQ(VariableSystem::CountWatchedReward(), given.watched);
@@ -189,6 +206,9 @@ TEST_P(Completion, AnswersOnceAndLetsTheGameGoOn) {
                   platform::HouseAds::Current().Total(format).loads)
             << "more answers to loads than loads of " << name;
     }
+    EXPECT_LE(log.Count("AdComplete — ad_format=native "),
+              platform::HouseAds::Current().Total(AdFormat::NativeFull).impressions)
+        << "more native full-screen ads completed than seen";
     const int nativeFullPaid = log.Count("[Native] - Inter - TrackAdRevenue");
     EXPECT_LE(nativeFullPaid, platform::HouseAds::Current().Total(AdFormat::NativeFull).impressions);
     EXPECT_LE(log.Count("TrackAdRevenue native ads") - nativeFullPaid,
