@@ -71,11 +71,22 @@ void DrawList::PopClip() {
     }
 }
 
+void DrawList::IndicesMeeting(const Batch& batch, const Rect& area, std::vector<int>& indices) const {
+    indices.clear();
+    for (const Shape& shape : std::span(_shapes).subspan(batch.firstShape, batch.shapeCount)) {
+        if (shape.bounds.Overlaps(area)) {
+            const auto own = std::span(_indices).subspan(shape.firstIndex, shape.indexCount);
+            indices.insert(indices.end(), own.begin(), own.end());
+        }
+    }
+}
+
 void DrawList::Extend(const Texture* texture, std::size_t vertexCount, std::span<const int> indices) {
     if (_batches.empty() || _batches.back().texture != texture || _batches.back().clip != _clips.back()) {
-        _batches.push_back({texture, _clips.back(), _vertices.size(), 0, _indices.size(), 0, {}});
+        _batches.push_back({texture, _clips.back(), _vertices.size(), 0, _indices.size(), 0, {}, _shapes.size(), 0});
     }
     Batch& batch = _batches.back();
+    ++batch.shapeCount;
     _shapes.push_back({.texture = texture != nullptr ? texture->serial() : 0,
                        .version = texture != nullptr ? texture->version() : 0,
                        .clip = _clips.back(),
