@@ -1,5 +1,7 @@
 #include "engine/render/RenderDevice.h"
 
+#include <optional>
+#include <ranges>
 #include <stdexcept>
 
 #include <SDL_hints.h>
@@ -268,22 +270,48 @@ void RenderDevice::DrawBatches(const DrawList& list) {
     }
 }
 
+std::optional<std::size_t> RenderDevice::TopCover(const DrawList& list, const Rect& area) {
+    const std::span<const DrawList::Shape> shapes = list.shapes();
+    for (const DrawList::Batch& batch : std::ranges::reverse_view(list.batches())) {
+        if (!batch.bounds.Overlaps(area)) {
+            continue;
+        }
+        for (std::size_t shape = batch.firstShape + batch.shapeCount; shape-- > batch.firstShape;) {
+            if (list.Covers(shapes[shape], area) && (batch.texture == nullptr || IsWhollyOpaque(*batch.texture))) {
+                return shape;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+bool RenderDevice::IsWhollyOpaque(const Texture& texture) {
+    const TextureCache::Copy& copy = _textures.Get(texture);
+    return copy.opaque && copy.complete && !copy.bands.empty() &&
+           std::ranges::all_of(copy.bands,
+                               [](const TextureCache::Band& band) { return static_cast<bool>(band.texture); });
+}
+
 void RenderDevice::DrawArea(const DrawList& list, const PixelRect& area) {
     const int height = RoundToInt(list.screen().max.y);
     const SDL_Rect within{area.x, height - area.y - area.height, area.width, area.height};
-    SDL_RenderSetClipRect(_renderer.get(), &within);
-    const Pixel background = Pixel::From(list.background());
-    SDL_SetRenderDrawBlendMode(_renderer.get(), SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(_renderer.get(), background.r, background.g, background.b, SDL_ALPHA_OPAQUE);
-    SDL_RenderFillRect(_renderer.get(), nullptr);
-    SDL_SetRenderDrawBlendMode(_renderer.get(), PremultipliedBlend());
-
     const Rect around{Vec2(area.x, area.y), Vec2(area.x + area.width, area.y + area.height)};
+    // What lies under an opaque rectangle that covers the area does not show: a screen over a level, a backdrop.
+    const std::optional<std::size_t> cover = TopCover(list, around);
+    if (!cover) {
+        SDL_RenderSetClipRect(_renderer.get(), &within);
+        const Pixel background = Pixel::From(list.background());
+        SDL_SetRenderDrawBlendMode(_renderer.get(), SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(_renderer.get(), background.r, background.g, background.b, SDL_ALPHA_OPAQUE);
+        SDL_RenderFillRect(_renderer.get(), nullptr);
+        SDL_SetRenderDrawBlendMode(_renderer.get(), PremultipliedBlend());
+    }
+    const std::size_t firstShown = cover.value_or(0);
     for (const DrawList::Batch& batch : list.batches()) {
-        if (!batch.bounds.Overlaps(around)) {
+        if (batch.firstShape + batch.shapeCount <= firstShown || !batch.bounds.Overlaps(around)) {
             continue;
         }
-        list.IndicesMeeting(batch, around, _areaIndices);
+        list.IndicesMeeting(batch, around, _areaIndices, firstShown);
         if (_areaIndices.empty()) {
             continue;
         }

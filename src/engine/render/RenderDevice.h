@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -67,8 +68,11 @@ private:
     [[nodiscard]] PixelRect PlaceInWindow(const DrawList& list) const;
     void TakeVertices(const DrawList& list);
     void DrawBatches(const DrawList& list);
-    /// Only the batches that meet the area, and only within it.
+    /// Only the shapes that meet the area and are not hidden there, and only within it.
     void DrawArea(const DrawList& list, const PixelRect& area);
+    /// The last shape of the list that hides all that lies under it in the area, if one does.
+    std::optional<std::size_t> TopCover(const DrawList& list, const Rect& area);
+    bool IsWhollyOpaque(const Texture& texture);
     /// False when the device has no target to draw its own picture in, and so draws whole each time.
     bool HasPicture(glm::ivec2 size);
     void DropPicture();
