@@ -6,6 +6,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
+#include <thread>
+
+#include <SDL_events.h>
 
 #include "engine/host/Video.h"
 #include "engine/render/Compositor.h"
@@ -50,6 +53,16 @@ public:
     explicit RedrawCheck(Path path) : _screen(path) {}
 
     [[nodiscard]] bool drawsInWindow() const { return _device.drawsInWindow(); }
+
+    /// As a player drags the window's edge; the phone's screen stays as it is, in the middle.
+    void ResizeWindow(int width, int height) {
+        SDL_SetWindowSize(_screen.window.get(), width, height);
+        for (int pump = 0; pump < 10; ++pump) {
+            SDL_PumpEvents();
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        _device.ForgetPicture();
+    }
 
     void Frame(engine::World& world) {
         const engine::DrawList& list = world.Get<engine::Compositor>().Compose();
@@ -200,6 +213,18 @@ TEST_P(PartialRedrawTest, TheRatingPromptOnTheBetweenLevelScreen) {
         include tests/scripts/_next-level.play
         until state Playing
     )");
+    ExpectTheSamePictures();
+}
+
+TEST_P(PartialRedrawTest, AWindowResizedAgainAndAgain) {
+    Play(R"(
+        start 31
+        wait 1
+    )");
+    for (const auto& [width, height] : {std::pair{700, 1000}, std::pair{541, 961}, std::pair{540, 960}}) {
+        check->ResizeWindow(width, height);
+        Play("wait 0.5");
+    }
     ExpectTheSamePictures();
 }
 

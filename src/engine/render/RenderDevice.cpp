@@ -144,6 +144,8 @@ bool RenderDevice::DrawChangesInWindow(const DrawList& list) {
     if (_changes.whole() || moved) {
         Paint(list);
         _toPresent.push_back({0, 0, RoundToInt(size().x), RoundToInt(size().y)});
+        // The driver may keep a buffer of the window's old size until a swap.
+        _swapNext = _swapNext || (moved && _placeShown.width > 0);
     } else {
         _textures.Sweep();
         const SDL_Rect viewport{place.x, RoundToInt(size().y) - place.y - place.height, place.width, place.height};
@@ -328,8 +330,12 @@ void RenderDevice::DrawArea(const DrawList& list, const PixelRect& area) {
 }
 
 void RenderDevice::Present() {
-    if (!_inWindow) {
+    if (!_inWindow || std::exchange(_swapNext, false)) {
         SDL_RenderPresent(_renderer.get());
+        if (_inWindow) {
+            // A swapped buffer holds nothing that can be trusted.
+            _changes.Forget();
+        }
         return;
     }
     SDL_RenderFlush(_renderer.get());
@@ -342,7 +348,11 @@ void RenderDevice::Present() {
                    ? PixelRect{within.x, within.y, within.w, within.h}
                    : PixelRect{};
     }
-    _inWindow->Present(_toPresent);
+    if (!_inWindow->Present(_toPresent)) {
+        Log::Info("The window refused a part of its picture; the next is drawn whole");
+        _changes.Forget();
+        _swapNext = true;
+    }
     _toPresent.clear();
 }
 

@@ -90,6 +90,7 @@ private:
     std::unique_ptr<SubBufferCopy> _inWindow;
     std::vector<PixelRect> _toPresent;  ///< Where frames are drawn in the window: what the next present shows.
     PixelRect _placeShown;              ///< Where the window last showed the list's screen.
+    bool _swapNext = false;             ///< The next present swaps the buffer in, whole, as after a resize.
     TextureCache _textures;
     TextureCache::DeviceTexture _picture;
     glm::ivec2 _pictureSize{0};

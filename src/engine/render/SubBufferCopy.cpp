@@ -45,16 +45,35 @@ std::uint8_t Channel(unsigned long value, unsigned long mask) {
     return static_cast<std::uint8_t>(((value & mask) >> shift) * 255 / top);
 }
 
+bool refused = false;
+XErrorHandler previous = nullptr;
+
+/// Takes the refusal of a copy, which puts a picture into the window, and passes on any other fault.
+int OnRefusal(Display* display, XErrorEvent* error) {
+    if (error->error_code == BadValue || error->error_code == BadMatch) {
+        refused = true;
+        return 0;
+    }
+    return previous != nullptr ? previous(display, error) : 0;
+}
+
 class GlxCopy final : public SubBufferCopy {
 public:
     GlxCopy(Display& display, XID window, CopySubBuffer copy) : _display(display), _window(window), _copy(copy) {}
 
-    void Present(std::span<const PixelRect> areas) override {
+    bool Present(std::span<const PixelRect> areas) override {
+        // The window system finds out only in its own time that a window was resized, and so may the driver: a copy
+        // from a buffer of the old size is refused, which would end the program.
+        refused = false;
+        previous = XSetErrorHandler(&OnRefusal);
         for (const PixelRect& area : areas) {
             if (!area.IsEmpty()) {
                 _copy(&_display, _window, area.x, area.y, area.width, area.height);
             }
         }
+        XSync(&_display, False);
+        XSetErrorHandler(previous);
+        return !refused;
     }
 
     Image Read(const PixelRect& area) const override {

@@ -20,8 +20,9 @@ public:
     virtual ~SubBufferCopy() = default;
 
     /// Shows the rectangles of what has been drawn, in the window's pixels from its bottom left. What was drawn must
-    /// have been sent to the driver.
-    virtual void Present(std::span<const PixelRect> areas) = 0;
+    /// have been sent to the driver. False when the window system refused them, as it may for a window that is being
+    /// resized: the window then needs a whole picture, swapped in.
+    virtual bool Present(std::span<const PixelRect> areas) = 0;
 
     /// What the window shows in the rectangle, from the display, as the player sees it.
     [[nodiscard]] virtual Image Read(const PixelRect& area) const = 0;
