@@ -1,4 +1,3 @@
-#include <functional>
 #include <string>
 
 #include <gmock/gmock.h>
@@ -47,70 +46,45 @@ TEST(DrawListTest, AnAreaTakesOnlyTheShapesOfABatchThatMeetIt) {
 TEST(DrawListTest, OnlyAnUprightOpaqueRectangleAroundAnAreaCoversIt) {
     const Rect area{{40, 40}, {60, 60}};
     const Rect around{{30, 30}, {70, 70}};
+    const Rect wholeScreen{{0, 0}, {200, 200}};
+    const Color opaque{1, 0.5F, 0, 1};
     struct Case {
         std::string what;
-        std::function<void(DrawList&)> add;
+        Paint paint;
+        Affine toScreen;
+        Rect rect;
+        Rect clip;
         bool covers;
     };
-    const Color opaque{1, 0.5F, 0, 1};
     const std::vector<Case> cases{
-        {"an upright opaque rectangle around it",
-         [&](DrawList& list) {
-             list.AddQuad({nullptr, opaque}, {}, around);
-         },
-         true},
-        {"one flipped over",
-         [&](DrawList& list) {
-             list.AddQuad({nullptr, opaque}, Affine::From({100, 0}, 0, {-1, 1}), around);
-         },
-         true},
-        {"one that reaches its edges",
-         [&](DrawList& list) {
-             list.AddQuad({nullptr, opaque}, {}, area);
-         },
-         true},
+        {"an upright opaque rectangle around it", {nullptr, opaque}, {}, around, wholeScreen, true},
+        {"one flipped over", {nullptr, opaque}, Affine::From({100, 0}, 0, {-1, 1}), around, wholeScreen, true},
+        {"one that reaches its edges", {nullptr, opaque}, {}, area, wholeScreen, true},
         {"one turned by a little",
-         [&](DrawList& list) {
-             list.AddQuad({nullptr, opaque}, Affine::From({50, 50}, 1, {1, 1}), {{-20, -20}, {20, 20}});
-         },
+         {nullptr, opaque},
+         Affine::From({50, 50}, 1, {1, 1}),
+         {{-20, -20}, {20, 20}},
+         wholeScreen,
          false},
-        {"one that misses a corner of it",
-         [&](DrawList& list) {
-             list.AddQuad({nullptr, opaque}, {}, {{30, 30}, {59, 70}});
-         },
-         false},
-        {"one seen through",
-         [&](DrawList& list) {
-             list.AddQuad({nullptr, {1, 0.5F, 0, 0.99F}}, {}, around);
-         },
-         false},
-        {"one added on",
-         [&](DrawList& list) {
-             list.AddQuad({nullptr, opaque, true}, {}, around);
-         },
-         false},
-        {"one clipped short of it",
-         [&](DrawList& list) {
-             list.PushClip({{0, 0}, {50, 200}});
-             list.AddQuad({nullptr, opaque}, {}, around);
-             list.PopClip();
-         },
-         false},
-        {"triangles of a mesh",
-         [&](DrawList& list) {
-             const std::array<Vertex, 4> corners{Vertex{{30, 30}}, Vertex{{70, 30}}, Vertex{{70, 70}},
-                                                 Vertex{{30, 70}}};
-             list.AddTriangles({nullptr, opaque}, {}, corners, std::array{0, 2, 1, 0, 3, 2});
-         },
-         false},
+        {"one that misses a corner of it", {nullptr, opaque}, {}, {{30, 30}, {59, 70}}, wholeScreen, false},
+        {"one seen through", {nullptr, {1, 0.5F, 0, 0.99F}}, {}, around, wholeScreen, false},
+        {"one added on", {nullptr, opaque, true}, {}, around, wholeScreen, false},
+        {"one clipped short of it", {nullptr, opaque}, {}, around, {{0, 0}, {50, 200}}, false},
     };
+    DrawList list;
     for (const Case& each : cases) {
-        DrawList list;
-        list.Reset({200, 200});
-        each.add(list);
+        list.Reset(wholeScreen.max);
+        list.PushClip(each.clip);
+        list.AddQuad(each.paint, each.toScreen, each.rect);
         ASSERT_EQ(list.shapes().size(), 1) << each.what;
         EXPECT_EQ(list.Covers(list.shapes().front(), area), each.covers) << each.what;
     }
+
+    // The triangles of a mesh may leave holes, whatever their corners.
+    list.Reset(wholeScreen.max);
+    const std::array<Vertex, 4> corners{Vertex{{30, 30}}, Vertex{{70, 30}}, Vertex{{70, 70}}, Vertex{{30, 70}}};
+    list.AddTriangles({nullptr, opaque}, {}, corners, std::array{0, 2, 1, 0, 3, 2});
+    EXPECT_FALSE(list.Covers(list.shapes().front(), area));
 }
 
 }  // namespace
