@@ -1,7 +1,6 @@
 #include "engine/render/RenderDevice.h"
 
 #include <optional>
-#include <ranges>
 #include <stdexcept>
 
 #include <SDL_hints.h>
@@ -274,12 +273,13 @@ void RenderDevice::DrawBatches(const DrawList& list) {
 
 std::optional<std::size_t> RenderDevice::TopCover(const DrawList& list, const Rect& area) {
     const std::span<const DrawList::Shape> shapes = list.shapes();
-    for (const DrawList::Batch& batch : std::ranges::reverse_view(list.batches())) {
-        if (!batch.bounds.Overlaps(area)) {
+    const std::span<const DrawList::Batch> batches = list.batches();
+    for (auto batch = batches.rbegin(); batch != batches.rend(); ++batch) {
+        if (!batch->bounds.Overlaps(area)) {
             continue;
         }
-        for (std::size_t shape = batch.firstShape + batch.shapeCount; shape-- > batch.firstShape;) {
-            if (list.Covers(shapes[shape], area) && (batch.texture == nullptr || IsWhollyOpaque(*batch.texture))) {
+        for (std::size_t shape = batch->firstShape + batch->shapeCount; shape-- > batch->firstShape;) {
+            if (list.Covers(shapes[shape], area) && (batch->texture == nullptr || IsWhollyOpaque(*batch->texture))) {
                 return shape;
             }
         }
