@@ -34,6 +34,9 @@ struct Screen {
         if (path == Path::InWindow) {
             display.emplace();
             setenv("DISPLAY", display->name().c_str(), 1);
+            // Without a session's message bus, the one that SDL asks for is sought over the display, and what the
+            // bus's library allocated for that search is never freed.
+            setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent", 0);
         }
         video.emplace(path == Path::InWindow ? engine::Video::Driver::Desktop : engine::Video::Driver::Offscreen);
         window = video->OpenWindow("", ScreenWidth, ScreenHeight);
