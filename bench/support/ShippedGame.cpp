@@ -29,7 +29,12 @@ engine::WorldOptions Options(const engine::TempFolder& data) {
 
 app::Settings PreparedSettings(const engine::TempFolder& data, int levelFolder) {
     playtest::Phone phone({CONTENT_DIR, BAKED_DIR}, data.path());
-    playtest::SaveProgressAt(phone, levelFolder);
+    if (levelFolder == ShippedGame::TheStory) {
+        phone.preferences().SetInt("CanShowCMPKey", 0);
+        phone.preferences().Save();
+    } else {
+        playtest::SaveProgressAt(phone, levelFolder);
+    }
     playtest::SkipStartUpAd(phone);
     return phone.settings;
 }
@@ -48,10 +53,14 @@ double Milliseconds(std::chrono::steady_clock::duration duration) {
     return std::chrono::duration<double, std::milli>(duration).count();
 }
 
-ShippedGame::ShippedGame(int levelFolder, bool sound)
+ShippedGame::ShippedGame(int levelFolder, bool sound, Screen screen)
     : _app(Options(_data), PreparedSettings(_data, levelFolder)),
+      _video(screen == Screen::OnDisplay ? engine::Video::Driver::Desktop : engine::Video::Driver::Offscreen),
       _window(_video.OpenWindow("", ScreenWidth, ScreenHeight)),
       _device(*_window, false) {
+    if (screen == Screen::OnDisplay) {
+        SDL_ShowWindow(_window.get());
+    }
     _app.world().assets().backlog = _device.textures().uploads();
     if (sound) {
         // A machine without a sound card still mixes, into nothing, so that the work is the same.
@@ -89,6 +98,17 @@ bool ShippedGame::WaitUntilPlayable(int settleFrames) {
         Frame();
     }
     return SwitchTo(playtest::LevelShown() - 1, settleFrames).has_value();
+}
+
+bool ShippedGame::WaitForTheStory() {
+    const auto deadline = Steady::now() + Patience;
+    while (!playtest::IsStoryPlaying()) {
+        if (Steady::now() > deadline) {
+            return false;
+        }
+        Frame();
+    }
+    return true;
 }
 
 void ShippedGame::RequestLevel(int index) { game::LevelManager::Instance()->GoToLevelNoLoading(index); }

@@ -23,6 +23,13 @@ public:
 
     static constexpr int ScreenWidth = 540;
     static constexpr int ScreenHeight = 960;
+    /// In place of a level folder: a fresh install but for the consent form, where the story begins.
+    static constexpr int TheStory = 0;
+
+    /// Where the game draws: in a window of no display, through the device's own picture; or in a window shown on
+    /// the display that DISPLAY names, straight into the window's buffer where the window system can present part of
+    /// it.
+    enum class Screen { Offscreen, OnDisplay };
 
     struct Times {
         Steady::duration busy;    ///< The main thread's.
@@ -31,7 +38,7 @@ public:
 
     /// Past the story, the rating and the consent form, with no start-up ad, at the place that holds `levelFolder`.
     /// With `sound`, music and effects go to an output device, a silent one when the machine has none.
-    ShippedGame(int levelFolder, bool sound);
+    ShippedGame(int levelFolder, bool sound, Screen screen = Screen::Offscreen);
 
     /// Frames until the level of `index` takes taps, and `settleFrames` more. Answers the longest frame, or none when
     /// that takes too long.
@@ -39,6 +46,8 @@ public:
 
     /// Until the level that the game opened at takes taps; false when that takes too long.
     bool WaitUntilPlayable(int settleFrames);
+    /// Until the story plays; false when that takes too long.
+    bool WaitForTheStory();
 
     static void RequestLevel(int index);
 
@@ -58,7 +67,7 @@ public:
 private:
     engine::TempFolder _data;
     app::Application _app;
-    engine::Video _video{engine::Video::Driver::Offscreen};
+    engine::Video _video;
     engine::SdlWindow _window;
     engine::RenderDevice _device;
     Steady::duration _worstDevice{};

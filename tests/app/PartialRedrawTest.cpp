@@ -1,13 +1,21 @@
 // Drawing only what changed from one frame to the next shows what drawing all of it shows: every level's solution, the
 // between-level screen, the story and the popups, each frame drawn by its changes as the window draws it, and every
-// few frames compared, pixel for pixel, with the same frame drawn whole.
+// few frames compared, pixel for pixel, with the same frame drawn whole. Both ways of drawing by changes are held to
+// it: through the device's own picture, and straight in the buffer of a window on a virtual display, of which only the
+// changed areas are presented and whose pixels are read back from the display.
+#include <cstdlib>
 #include <filesystem>
+#include <optional>
+#include <thread>
+
+#include <SDL_events.h>
 
 #include "engine/host/Video.h"
 #include "engine/render/Compositor.h"
 #include "engine/render/RenderDevice.h"
 #include "support/GameTest.h"
 #include "support/GraphicsLibraries.h"
+#include "support/VirtualDisplay.h"
 
 namespace app {
 namespace {
@@ -16,22 +24,66 @@ constexpr int ScreenWidth = 540;
 constexpr int ScreenHeight = 960;
 constexpr int FramesBetweenChecks = 5;
 
+enum class Path { ThroughPicture, InWindow };
+
+std::string NameOf(Path path) { return path == Path::InWindow ? "InWindow" : "ThroughPicture"; }
+
+/// A window of the phone's screen size: for the window's own buffer, a shown one on a virtual display.
+struct Screen {
+    explicit Screen(Path path) {
+        if (path == Path::InWindow) {
+            display.emplace();
+            setenv("DISPLAY", display->name().c_str(), 1);
+            // Without a session's message bus, the one that SDL asks for is sought over the display, and what the
+            // bus's library allocated for that search is never freed.
+            setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent", 0);
+        }
+        video.emplace(path == Path::InWindow ? engine::Video::Driver::Desktop : engine::Video::Driver::Offscreen);
+        window = video->OpenWindow("", ScreenWidth, ScreenHeight);
+        if (path == Path::InWindow) {
+            SDL_ShowWindow(window.get());
+        }
+    }
+
+    std::optional<test::VirtualDisplay> display;
+    std::optional<engine::Video> video;
+    engine::SdlWindow window;
+};
+
 /// Draws each frame of the phone's screen by its changes, and now and then the same frame whole beside it.
 class RedrawCheck {
 public:
+    explicit RedrawCheck(Path path) : _screen(path) {}
+
+    [[nodiscard]] bool drawsInWindow() const { return _device.drawsInWindow(); }
+
+    /// As a player drags the window's edge; the phone's screen stays as it is, in the middle.
+    void ResizeWindow(int width, int height) {
+        SDL_SetWindowSize(_screen.window.get(), width, height);
+        for (int pump = 0; pump < 10; ++pump) {
+            SDL_PumpEvents();
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        _device.ForgetPicture();
+    }
+
     void Frame(engine::World& world) {
         const engine::DrawList& list = world.Get<engine::Compositor>().Compose();
         if (_device.DrawChanges(list)) {
             _drawnInPart = _device.changes().whole() ? 0 : _drawnInPart + 1;
+            _drawnSinceCheck = true;
+            _device.Present();
         }
-        if (++_frame % FramesBetweenChecks != 0) {
+        // In the window, each check draws the frame whole; one with nothing drawn since would compare it with itself.
+        if (++_frame % FramesBetweenChecks != 0 || (_device.drawsInWindow() && !_drawnSinceCheck)) {
             return;
         }
+        _drawnSinceCheck = false;
         const engine::Image part = _device.ReadPicture();
-        const engine::Image whole = _device.Capture(list);
-        test::PinGraphicsLibraries();
         ++checks;
         checksAfterParts += _drawnInPart > 0 ? 1 : 0;
+        const engine::Image whole = DrawWhole(list);
+        test::PinGraphicsLibraries();
         Compare(part, whole);
     }
 
@@ -41,6 +93,23 @@ public:
     std::string firstDifference;
 
 private:
+    /// A window's rows run the other way from a texture's, which turns the edge that takes a pixel centre lying on it:
+    /// so the picture in the window is held to the whole frame drawn in the same window, which goes on from there.
+    engine::Image DrawWhole(const engine::DrawList& list) {
+        if (!_device.drawsInWindow()) {
+            return _device.Capture(list);
+        }
+        _device.Draw(list);
+        _drawnInPart = 0;
+        engine::Image whole(ScreenWidth, ScreenHeight);
+        if (SDL_RenderReadPixels(SDL_GetRenderer(_screen.window.get()), nullptr, SDL_PIXELFORMAT_RGBA32,
+                                 whole.pixels().data(), ScreenWidth * static_cast<int>(sizeof(engine::Pixel))) != 0) {
+            throw std::runtime_error(SDL_GetError());
+        }
+        whole.FlipRows();
+        return whole;
+    }
+
     void Compare(const engine::Image& part, const engine::Image& whole) {
         const auto partPixels = part.pixels();
         const auto wholePixels = whole.pixels();
@@ -64,30 +133,38 @@ private:
             differ, index % part.width(), index / part.width(), folder.string());
     }
 
-    engine::Video _video{engine::Video::Driver::Offscreen};
-    engine::SdlWindow _window = _video.OpenWindow("", ScreenWidth, ScreenHeight);
-    engine::RenderDevice _device{*_window, false};
+    Screen _screen;
+    engine::RenderDevice _device{*_screen.window, false};
     int _frame = 0;
     int _drawnInPart = 0;
+    bool _drawnSinceCheck = false;
 };
 
-class PartialRedrawTest : public test::GameTest {
+class RedrawTest : public test::GameTest {
 protected:
-    PartialRedrawTest() {
+    void DrawBy(Path path) {
         phone.screenSize = {ScreenWidth, ScreenHeight};
-        phone.afterStep = [this](engine::World& world) { check.Frame(world); };
+        check.emplace(path);
+        // Else the other path would be tested twice.
+        ASSERT_EQ(check->drawsInWindow(), path == Path::InWindow);
+        phone.afterStep = [this](engine::World& world) { check->Frame(world); };
     }
 
     void ExpectTheSamePictures() {
-        EXPECT_EQ(check.framesThatDiffer, 0) << check.firstDifference;
+        EXPECT_EQ(check->framesThatDiffer, 0) << check->firstDifference;
         // Else the comparison says nothing of what is drawn in part.
-        EXPECT_GT(check.checksAfterParts, check.checks / 2) << check.checks << " frames compared";
+        EXPECT_GT(check->checksAfterParts, check->checks / 2) << check->checks << " frames compared";
     }
 
-    RedrawCheck check;
+    std::optional<RedrawCheck> check;
 };
 
-TEST_F(PartialRedrawTest, TheStoryAroundTheFirstTwoLevels) {
+class PartialRedrawTest : public RedrawTest, public testing::WithParamInterface<Path> {
+protected:
+    void SetUp() override { DrawBy(GetParam()); }
+};
+
+TEST_P(PartialRedrawTest, TheStoryAroundTheFirstTwoLevels) {
     Play(R"(
         include tests/scripts/story/_first-start.play
         include tests/scripts/story/_door.play
@@ -101,7 +178,7 @@ TEST_F(PartialRedrawTest, TheStoryAroundTheFirstTwoLevels) {
     ExpectTheSamePictures();
 }
 
-TEST_F(PartialRedrawTest, ThePopupsAndTheHintButtonsCall) {
+TEST_P(PartialRedrawTest, ThePopupsAndTheHintButtonsCall) {
     Play(R"(
         start 3
         # The hint button calls after half a minute of play.
@@ -126,7 +203,7 @@ TEST_F(PartialRedrawTest, ThePopupsAndTheHintButtonsCall) {
     ExpectTheSamePictures();
 }
 
-TEST_F(PartialRedrawTest, TheRatingPromptOnTheBetweenLevelScreen) {
+TEST_P(PartialRedrawTest, TheRatingPromptOnTheBetweenLevelScreen) {
     Play(R"(
         start 3
         quit
@@ -142,7 +219,25 @@ TEST_F(PartialRedrawTest, TheRatingPromptOnTheBetweenLevelScreen) {
     ExpectTheSamePictures();
 }
 
-class EachLevel : public PartialRedrawTest, public testing::WithParamInterface<std::string> {};
+TEST_P(PartialRedrawTest, AWindowResizedAgainAndAgain) {
+    Play(R"(
+        start 31
+        wait 1
+    )");
+    for (const auto& [width, height] : {std::pair{700, 1000}, std::pair{541, 961}, std::pair{540, 960}}) {
+        check->ResizeWindow(width, height);
+        Play("wait 0.5");
+    }
+    ExpectTheSamePictures();
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, PartialRedrawTest, testing::Values(Path::ThroughPicture, Path::InWindow),
+                         [](const testing::TestParamInfo<Path>& path) { return NameOf(path.param); });
+
+class EachLevel : public RedrawTest, public testing::WithParamInterface<std::tuple<std::string, Path>> {
+protected:
+    void SetUp() override { DrawBy(std::get<Path>(GetParam())); }
+};
 
 TEST_P(EachLevel, ItsSolutionAndTheScreenAfter) {
     Play(fmt::format(R"(
@@ -150,7 +245,7 @@ TEST_P(EachLevel, ItsSolutionAndTheScreenAfter) {
         include tests/scripts/_next-level.play
         until state Playing
     )",
-                     GetParam()));
+                     std::get<std::string>(GetParam())));
     ExpectTheSamePictures();
 }
 
@@ -167,8 +262,13 @@ std::vector<std::string> LevelFolders() {
     return folders;
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, EachLevel, testing::ValuesIn(LevelFolders()),
-                         [](const testing::TestParamInfo<std::string>& level) { return "Level" + level.param; });
+INSTANTIATE_TEST_SUITE_P(Levels, EachLevel,
+                         testing::Combine(testing::ValuesIn(LevelFolders()),
+                                          testing::Values(Path::ThroughPicture, Path::InWindow)),
+                         [](const testing::TestParamInfo<std::tuple<std::string, Path>>& level) {
+                             return fmt::format("Level{}{}", std::get<std::string>(level.param),
+                                                NameOf(std::get<Path>(level.param)));
+                         });
 
 }  // namespace
 }  // namespace app

@@ -5,9 +5,19 @@
 // Redraw/Idle: level 3 once it is built, where nothing moves. Its limit is a tenth of the whole frame.
 // Redraw/Pulse: level 3 half a minute on, when the hint button pulses; only the frames in which it changed count.
 // Redraw/Birds: level 31, whose birds never rest; again only the frames that changed.
+// Redraw/Next: the between-level screen after level 3, waiting for Next while its plant sways.
+// Redraw/Story: the story's first scene while it waits for the knock, its hand pointing at the knocker.
+//
+// Each is drawn through the device's own picture in a window of no display, and, named .../InWindow, straight in the
+// buffer of a window on the display that DISPLAY names, of which only the changed areas are presented; those need a
+// display whose window system can present part of a window (under Xvfb with Mesa it can).
+#include <cstdlib>
+#include <string>
+
 #include <benchmark/benchmark.h>
 #include <fmt/core.h>
 
+#include "core/events/GameEventBus.h"
 #include "engine/render/Compositor.h"
 #include "support/Limit.h"
 #include "support/ShippedGame.h"
@@ -20,6 +30,8 @@ using Steady = ShippedGame::Steady;
 constexpr int FramesToSettle = 60;
 constexpr double FrameSeconds = 1.0 / 60;
 constexpr int FramesUntilThePulse = 31 * 60;  // The hint button calls after 30 s without a touch.
+constexpr int FramesUntilNext = 8 * 60;       // The plant grows its bud, and the Next button comes.
+constexpr int FramesIntoTheStory = 12 * 60;   // The girl has knocked, and the hand points at the knocker.
 constexpr int MostFramesAtRest = 600;         // Between its bursts, the button rests for 2 s.
 constexpr int FramesMeasured = 200;
 constexpr double IdleShare = 0.1;
@@ -31,20 +43,54 @@ Steady::duration Timed(const Draw& draw) {
     return Steady::now() - start;
 }
 
-/// `waitFrames` frames on from the level taking taps, frames are measured; with `onlyChanged`, a frame in which
-/// nothing changed is stepped over and not counted.
-void Redraw(benchmark::State& state, int folder, int waitFrames, bool onlyChanged) {
-    ShippedGame game(folder, false);
-    if (!game.WaitUntilPlayable(FramesToSettle)) {
+/// What is drawn, from when on.
+struct Scene {
+    int folder;  ///< Or `ShippedGame::TheStory`.
+    int waitFrames;
+    bool won = false;  ///< The level is won first, and the between-level screen is drawn.
+};
+
+/// Until the scene is on screen; false when it never came.
+bool Reach(benchmark::State& state, ShippedGame& game, const Scene& scene) {
+    if (scene.folder == ShippedGame::TheStory) {
+        if (!game.WaitForTheStory()) {
+            state.SkipWithError("the story never played");
+            return false;
+        }
+    } else if (!game.WaitUntilPlayable(FramesToSettle)) {
         state.SkipWithError("the level never took taps");
+        return false;
+    }
+    if (scene.won) {
+        // As the code's check does once the code is right.
+        game::GameEventBus::FireLevelCompleted();
+    }
+    // Drawn as in play, so that what comes on screen meanwhile is sent to the device as it would be.
+    game.paced = false;
+    for (int frame = 0; frame < scene.waitFrames; ++frame) {
+        game.Frame();
+    }
+    return true;
+}
+
+/// `waitFrames` frames on from the scene's start, frames are measured; with `onlyChanged`, a frame in which nothing
+/// changed is stepped over and not counted.
+void Redraw(benchmark::State& state, Scene scene, ShippedGame::Screen screen, bool onlyChanged) {
+    if (screen == ShippedGame::Screen::OnDisplay && std::getenv("DISPLAY") == nullptr) {
+        state.SkipWithError("no display: DISPLAY is not set");
+        return;
+    }
+    ShippedGame game(scene.folder, false, screen);
+    engine::RenderDevice& device = game.device();
+    if (device.drawsInWindow() != (screen == ShippedGame::Screen::OnDisplay)) {
+        state.SkipWithError("the display's window system cannot present part of a window");
+        return;
+    }
+    if (!Reach(state, game, scene)) {
         return;
     }
     engine::World& world = game.app().world();
     auto& compositor = world.Get<engine::Compositor>();
-    engine::RenderDevice& device = game.device();
-    for (int frame = 0; frame < waitFrames; ++frame) {
-        world.Step(FrameSeconds);
-    }
     const auto drawChanges = [&] {
         const bool drawn = device.DrawChanges(compositor.Compose());
         if (drawn) {
@@ -101,21 +147,25 @@ void Redraw(benchmark::State& state, int folder, int waitFrames, bool onlyChange
     state.counters["frames_stepped"] = static_cast<double>(stepped);
 }
 
-BENCHMARK_CAPTURE(Redraw, Idle, 3, 0, false)
-    ->Name("Redraw/Idle")
-    ->Unit(benchmark::kMillisecond)
-    ->UseManualTime()
-    ->Iterations(FramesMeasured);
-BENCHMARK_CAPTURE(Redraw, Pulse, 3, FramesUntilThePulse, true)
-    ->Name("Redraw/Pulse")
-    ->Unit(benchmark::kMillisecond)
-    ->UseManualTime()
-    ->Iterations(FramesMeasured);
-BENCHMARK_CAPTURE(Redraw, Birds, 31, 0, true)
-    ->Name("Redraw/Birds")
-    ->Unit(benchmark::kMillisecond)
-    ->UseManualTime()
-    ->Iterations(FramesMeasured);
+void Register(const char* name, Scene scene, bool onlyChanged) {
+    for (const ShippedGame::Screen screen : {ShippedGame::Screen::Offscreen, ShippedGame::Screen::OnDisplay}) {
+        const std::string fullName =
+            fmt::format("Redraw/{}{}", name, screen == ShippedGame::Screen::OnDisplay ? "/InWindow" : "");
+        benchmark::RegisterBenchmark(fullName.c_str(), Redraw, scene, screen, onlyChanged)
+            ->Unit(benchmark::kMillisecond)
+            ->UseManualTime()
+            ->Iterations(FramesMeasured);
+    }
+}
+
+[[maybe_unused]] const bool registered = [] {
+    Register("Idle", {3, 0}, false);
+    Register("Pulse", {3, FramesUntilThePulse}, true);
+    Register("Birds", {31, 0}, true);
+    Register("Next", {3, FramesUntilNext, true}, true);
+    Register("Story", {ShippedGame::TheStory, FramesIntoTheStory}, true);
+    return true;
+}();
 
 const Limit idleLimit("Redraw/Idle", fmt::format("<= {} x a whole frame", IdleShare), [](const Results& results) {
     const auto idle = results.Milliseconds("Redraw/Idle");

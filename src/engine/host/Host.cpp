@@ -1,6 +1,7 @@
 #include "engine/host/Host.h"
 
 #include <chrono>
+#include <string_view>
 #include <thread>
 
 #include <SDL.h>
@@ -11,6 +12,7 @@
 #include "engine/host/WindowEvents.h"
 #include "engine/host/WindowLoss.h"
 #include "engine/render/Compositor.h"
+#include "engine/render/PresentPace.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/scene/World.h"
 
@@ -21,7 +23,6 @@ using namespace std::chrono_literals;
 using Steady = std::chrono::steady_clock;
 
 constexpr auto UploadTimePerFrame = 2ms;
-constexpr auto LongestPresentWait = 50ms;  // A display slower than 20 Hz, or a stalled one, does not slow the world.
 constexpr int SmallestSide = 64;
 
 /// A signal that another thread takes does not end the wait for events.
@@ -37,6 +38,23 @@ Vec2 SizeThatFitsDesktop() {
     SDL_GetDisplayUsableBounds(0, &desktop);
     const Vec2 room = Vec2(desktop.w, desktop.h) * Share / Largest;
     return Largest * std::min({room.x, room.y, 1.0F});
+}
+
+/// How frames are drawn: by their changes, unless CLUEBLOOM_DRAWING asks for "picture" or "whole" to measure them by.
+RenderDevice::Drawing DrawingAsked() {
+    constexpr const char* Variable = "CLUEBLOOM_DRAWING";
+    const std::string_view asked = SDL_getenv(Variable) != nullptr ? SDL_getenv(Variable) : "";
+    if (asked == "whole") {
+        return RenderDevice::Drawing::Whole;
+    }
+    if (asked == "picture") {
+        return RenderDevice::Drawing::ThroughPicture;
+    }
+    if (!asked.empty() && asked != "changes") {
+        Log::Warning("{} is \"{}\"; it may be \"changes\", \"picture\" or \"whole\". Frames are drawn by their changes",
+                     Variable, asked);
+    }
+    return RenderDevice::Drawing::ByChanges;
 }
 
 /// Measures the time between frames and holds them to a rate.
@@ -90,6 +108,9 @@ struct Host::Window {
             if (MustDrawWhole(event)) {
                 device.ForgetPicture();
             }
+            if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED) {
+                pace.SetRate(RefreshRate(*handle));
+            }
             events.Handle(event);
         }
         return true;
@@ -120,7 +141,8 @@ struct Host::Window {
     glm::ivec2 size;  ///< In the desktop's points.
     WindowLoss loss;
     SdlWindow handle;
-    RenderDevice device{*handle, true};
+    RenderDevice device{*handle, true, DrawingAsked()};
+    PresentPace pace{RefreshRate(*handle)};
 };
 
 Host::Host(HostOptions options) : _options(std::move(options)), _window(std::make_unique<Window>(_options)) {}
@@ -194,15 +216,12 @@ void Host::OpenSound(World& world) {
 void Host::Draw(World& world) {
     RenderDevice& device = _window->device;
     device.textures().UploadFor(UploadTimePerFrame);
-    // A frame that shows what the last one showed is neither drawn nor presented. Where presenting waits for the
-    // display, it waits as long as the last present did, so that the frames keep the display's pace.
-    if (!device.DrawChanges(world.Get<Compositor>().Compose())) {
-        std::this_thread::sleep_for(_presentWait);
+    // A frame that the display would not show, or that shows what the last one showed, is neither drawn nor
+    // presented; what it changed is drawn with the next one presented.
+    if (!_window->pace.IsDue(Steady::now()) || !device.DrawChanges(world.Get<Compositor>().Compose())) {
         return;
     }
-    const Steady::time_point presenting = Steady::now();
     device.Present();
-    _presentWait = std::min<Steady::duration>(Steady::now() - presenting, LongestPresentWait);
     if (!std::exchange(_shownFirstFrame, true)) {
         Log::Info("First frame shown, {} ms after the window was asked for",
                   std::chrono::duration_cast<std::chrono::milliseconds>(Steady::now() - _window->asked).count());

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
@@ -53,7 +52,6 @@ private:
     HostOptions _options;
     std::unique_ptr<Window> _window;
     bool _shownFirstFrame = false;
-    std::chrono::steady_clock::duration _presentWait{};  ///< How long the last present waited.
     bool _soundOpened = false;
 };
 

@@ -9,6 +9,8 @@
 namespace engine {
 namespace {
 
+constexpr int CommonRefreshRate = 60;
+
 void StartOffscreen() {
     // Nobody reads the events, so a signal that was turned into one would be lost.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -52,6 +54,15 @@ SdlWindow Video::OpenWindow(const char* title, int width, int height, Uint32 fla
         throw std::runtime_error(fmt::format("A window with OpenGL cannot be opened: {}", SDL_GetError()));
     }
     return window;
+}
+
+int RefreshRate(SDL_Window& window) {
+    SDL_DisplayMode mode;
+    const int display = SDL_GetWindowDisplayIndex(&window);
+    if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0 || mode.refresh_rate <= 0) {
+        return CommonRefreshRate;
+    }
+    return mode.refresh_rate;
 }
 
 }  // namespace engine

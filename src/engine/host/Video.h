@@ -23,4 +23,7 @@ public:
     [[nodiscard]] SdlWindow OpenWindow(const char* title, int width, int height, Uint32 flags = 0) const;
 };
 
+/// The frames a second that the window's display shows: its mode's rate, or 60 when it reports none.
+int RefreshRate(SDL_Window& window);
+
 }  // namespace engine

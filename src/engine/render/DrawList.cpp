@@ -1,5 +1,7 @@
 #include "engine/render/DrawList.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -71,11 +73,55 @@ void DrawList::PopClip() {
     }
 }
 
+void DrawList::IndicesMeeting(const Batch& batch, const Rect& area, std::vector<int>& indices,
+                              std::size_t fromShape) const {
+    indices.clear();
+    const std::size_t first = std::max(batch.firstShape, fromShape);
+    const std::size_t end = batch.firstShape + batch.shapeCount;
+    for (const Shape& shape : std::span(_shapes).subspan(first, end - std::min(first, end))) {
+        if (shape.bounds.Overlaps(area)) {
+            const auto own = std::span(_indices).subspan(shape.firstIndex, shape.indexCount);
+            indices.insert(indices.end(), own.begin(), own.end());
+        }
+    }
+}
+
+bool DrawList::Covers(const Shape& shape, const Rect& area) const {
+    static constexpr std::array QuadCorners{0, 1, 2, 0, 2, 3};
+    const auto contains = [&area](const Rect& rect) {
+        return rect.min.x <= area.min.x && rect.min.y <= area.min.y && rect.max.x >= area.max.x &&
+               rect.max.y >= area.max.y;
+    };
+    if (shape.vertexCount != 4 || shape.indexCount != QuadCorners.size() || !contains(shape.clip) ||
+        !contains(shape.bounds)) {
+        return false;
+    }
+    const auto indices = std::span(_indices).subspan(shape.firstIndex, shape.indexCount);
+    for (std::size_t index = 0; index < indices.size(); ++index) {
+        if (indices[index] - shape.indexBase != QuadCorners.at(index)) {
+            return false;
+        }
+    }
+    // The four corners of a mapped rectangle, each at a corner of their box, make an upright one; its two triangles
+    // then fill it.
+    const auto corners = std::span(_vertices).subspan(shape.firstVertex, shape.vertexCount);
+    Rect box{corners.front().position, corners.front().position};
+    for (const ScreenVertex& corner : corners) {
+        box = box.Including(corner.position);
+    }
+    return contains(box) && std::ranges::all_of(corners, [&box](const ScreenVertex& corner) {
+               return corner.color.a == std::numeric_limits<std::uint8_t>::max() &&
+                      (corner.position.x == box.min.x || corner.position.x == box.max.x) &&
+                      (corner.position.y == box.min.y || corner.position.y == box.max.y);
+           });
+}
+
 void DrawList::Extend(const Texture* texture, std::size_t vertexCount, std::span<const int> indices) {
     if (_batches.empty() || _batches.back().texture != texture || _batches.back().clip != _clips.back()) {
-        _batches.push_back({texture, _clips.back(), _vertices.size(), 0, _indices.size(), 0, {}});
+        _batches.push_back({texture, _clips.back(), _vertices.size(), 0, _indices.size(), 0, {}, _shapes.size(), 0});
     }
     Batch& batch = _batches.back();
+    ++batch.shapeCount;
     _shapes.push_back({.texture = texture != nullptr ? texture->serial() : 0,
                        .version = texture != nullptr ? texture->version() : 0,
                        .clip = _clips.back(),

@@ -49,6 +49,8 @@ public:
         std::size_t firstIndex;
         std::size_t indexCount;
         Rect bounds;  ///< Around its shapes' boxes.
+        std::size_t firstShape;
+        std::size_t shapeCount;
     };
 
     /// What one call put in the list, as the search for what changed since the last frame compares it: the texture by
@@ -88,6 +90,15 @@ public:
     [[nodiscard]] std::span<const Shape> shapes() const { return _shapes; }
     [[nodiscard]] std::span<const ScreenVertex> vertices() const { return _vertices; }
     [[nodiscard]] std::span<const int> indices() const { return _indices; }
+
+    /// The indices of those of the batch's shapes whose box meets `area`, in order, as the batch's own count them;
+    /// only of the shapes from the list's `fromShape` on.
+    void IndicesMeeting(const Batch& batch, const Rect& area, std::vector<int>& indices,
+                        std::size_t fromShape = 0) const;
+
+    /// Whether the shape is an upright rectangle, opaque at every corner, that covers all of `area` within its clip:
+    /// drawn with an opaque texture, or none, it hides whatever lies under it there.
+    [[nodiscard]] bool Covers(const Shape& shape, const Rect& area) const;
 
 private:
     /// Adds indices for the `vertexCount` vertices that the caller appends next.

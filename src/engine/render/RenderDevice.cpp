@@ -1,5 +1,6 @@
 #include "engine/render/RenderDevice.h"
 
+#include <optional>
 #include <stdexcept>
 
 #include <SDL_hints.h>
@@ -88,10 +89,25 @@ SdlPointer<SDL_Renderer, SDL_DestroyRenderer> OpenRenderer(SDL_Window& window, b
 
 }  // namespace
 
-RenderDevice::RenderDevice(SDL_Window& window, bool waitForDisplay)
-    : _renderer(OpenRenderer(window, waitForDisplay)), _textures(*_renderer) {}
+RenderDevice::RenderDevice(SDL_Window& window, bool waitForDisplay, Drawing drawing)
+    : _renderer(OpenRenderer(window, waitForDisplay)),
+      _drawing(drawing),
+      _inWindow(drawing == Drawing::ByChanges ? SubBufferCopy::For(window) : nullptr),
+      _textures(*_renderer) {}
+
+RenderDevice::~RenderDevice() = default;
 
 void RenderDevice::Draw(const DrawList& list) {
+    Paint(list);
+    if (_inWindow) {
+        // The window's buffer shows this list now, and the next frame's changes are drawn over it.
+        _changes.Keep(list);
+        _placeShown = PlaceInWindow(list);
+        _toPresent.assign(1, {0, 0, RoundToInt(size().x), RoundToInt(size().y)});
+    }
+}
+
+void RenderDevice::Paint(const DrawList& list) {
     _textures.Sweep();
     const Pixel background = Pixel::From(list.background());
     SDL_SetRenderDrawColor(_renderer.get(), background.r, background.g, background.b, SDL_ALPHA_OPAQUE);
@@ -107,11 +123,57 @@ void RenderDevice::Draw(const DrawList& list) {
 }
 
 bool RenderDevice::DrawChanges(const DrawList& list) {
+    if (_drawing == Drawing::Whole) {
+        Paint(list);
+        _placeShown = PlaceInWindow(list);
+        return true;
+    }
+    return _inWindow ? DrawChangesInWindow(list) : DrawChangesThroughPicture(list);
+}
+
+bool RenderDevice::DrawChangesInWindow(const DrawList& list) {
+    const PixelRect place = PlaceInWindow(list);
+    _changes.Find(list);
+    const bool moved = place.x != _placeShown.x || place.y != _placeShown.y || place.width != _placeShown.width ||
+                       place.height != _placeShown.height;
+    if (_changes.IsUnchanged() && !moved) {
+        return false;
+    }
+    _toPresent.clear();
+    if (_changes.whole() || moved) {
+        Paint(list);
+        _toPresent.push_back({0, 0, RoundToInt(size().x), RoundToInt(size().y)});
+        // The driver may keep a buffer of the window's old size until a swap.
+        _swapNext = _swapNext || (moved && _placeShown.width > 0);
+    } else {
+        _textures.Sweep();
+        const SDL_Rect viewport{place.x, RoundToInt(size().y) - place.y - place.height, place.width, place.height};
+        SDL_RenderSetViewport(_renderer.get(), &viewport);
+        TakeVertices(list);
+        for (const PixelRect& area : _changes.areas()) {
+            DrawArea(list, area);
+            _toPresent.push_back({place.x + area.x, place.y + area.y, area.width, area.height});
+        }
+    }
+    _changes.Keep(list);
+    _placeShown = place;
+    return true;
+}
+
+PixelRect RenderDevice::PlaceInWindow(const DrawList& list) const {
+    const glm::ivec2 screen = glm::round(list.screen().max);
+    const glm::ivec2 window = size();
+    // As `Paint` centres it, whose rows count from the top.
+    const glm::ivec2 corner = (window - screen) / 2;
+    return {corner.x, window.y - corner.y - screen.y, screen.x, screen.y};
+}
+
+bool RenderDevice::DrawChangesThroughPicture(const DrawList& list) {
     const glm::ivec2 screen = glm::round(list.screen().max);
     const glm::ivec2 window = size();
     // The first frame goes straight to the window, which so shows sooner; the picture is made with the next.
     if (!std::exchange(_hasShown, true) || !HasPicture(screen)) {
-        Draw(list);
+        Paint(list);
         return true;
     }
     _changes.Find(list);
@@ -120,11 +182,11 @@ bool RenderDevice::DrawChanges(const DrawList& list) {
     }
     if (SDL_SetRenderTarget(_renderer.get(), _picture.get()) != 0) {
         DropPicture();
-        Draw(list);
+        Paint(list);
         return true;
     }
     if (_changes.whole()) {
-        Draw(list);
+        Paint(list);
     } else {
         _textures.Sweep();
         SDL_RenderSetViewport(_renderer.get(), nullptr);
@@ -182,10 +244,16 @@ void RenderDevice::ShowPicture(const DrawList& list) {
 }
 
 Image RenderDevice::ReadPicture() {
-    if (!_picture || SDL_SetRenderTarget(_renderer.get(), _picture.get()) != 0) {
+    if (_inWindow) {
+        return _inWindow->Read(_placeShown);
+    }
+    // Drawn whole, the picture is in the window's buffer until it is presented, where the viewport holds the screen.
+    const bool inWindow = _drawing == Drawing::Whole;
+    if (!inWindow && (!_picture || SDL_SetRenderTarget(_renderer.get(), _picture.get()) != 0)) {
         throw std::runtime_error(fmt::format("There is no picture to read: {}", SDL_GetError()));
     }
-    Image image(_pictureSize.x, _pictureSize.y);
+    const glm::ivec2 size = inWindow ? glm::ivec2(_placeShown.width, _placeShown.height) : _pictureSize;
+    Image image(size.x, size.y);
     const int failed = SDL_RenderReadPixels(_renderer.get(), nullptr, SDL_PIXELFORMAT_RGBA32, image.pixels().data(),
                                             image.width() * static_cast<int>(sizeof(Pixel)));
     SDL_SetRenderTarget(_renderer.get(), nullptr);
@@ -199,23 +267,54 @@ Image RenderDevice::ReadPicture() {
 void RenderDevice::DrawBatches(const DrawList& list) {
     for (const DrawList::Batch& batch : list.batches()) {
         Clip(batch.clip, list.screen());
-        DrawBatch(list, batch);
+        DrawBatch(batch, list.indices().subspan(batch.firstIndex, batch.indexCount));
     }
+}
+
+std::optional<std::size_t> RenderDevice::TopCover(const DrawList& list, const Rect& area) {
+    const std::span<const DrawList::Shape> shapes = list.shapes();
+    const std::span<const DrawList::Batch> batches = list.batches();
+    for (auto batch = batches.rbegin(); batch != batches.rend(); ++batch) {
+        if (!batch->bounds.Overlaps(area)) {
+            continue;
+        }
+        for (std::size_t shape = batch->firstShape + batch->shapeCount; shape-- > batch->firstShape;) {
+            if (list.Covers(shapes[shape], area) && (batch->texture == nullptr || IsWhollyOpaque(*batch->texture))) {
+                return shape;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+bool RenderDevice::IsWhollyOpaque(const Texture& texture) {
+    const TextureCache::Copy& copy = _textures.Get(texture);
+    return copy.opaque && copy.complete && !copy.bands.empty() &&
+           std::ranges::all_of(copy.bands,
+                               [](const TextureCache::Band& band) { return static_cast<bool>(band.texture); });
 }
 
 void RenderDevice::DrawArea(const DrawList& list, const PixelRect& area) {
     const int height = RoundToInt(list.screen().max.y);
     const SDL_Rect within{area.x, height - area.y - area.height, area.width, area.height};
-    SDL_RenderSetClipRect(_renderer.get(), &within);
-    const Pixel background = Pixel::From(list.background());
-    SDL_SetRenderDrawBlendMode(_renderer.get(), SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(_renderer.get(), background.r, background.g, background.b, SDL_ALPHA_OPAQUE);
-    SDL_RenderFillRect(_renderer.get(), nullptr);
-    SDL_SetRenderDrawBlendMode(_renderer.get(), PremultipliedBlend());
-
     const Rect around{Vec2(area.x, area.y), Vec2(area.x + area.width, area.y + area.height)};
+    // What lies under an opaque rectangle that covers the area does not show: a screen over a level, a backdrop.
+    const std::optional<std::size_t> cover = TopCover(list, around);
+    if (!cover) {
+        SDL_RenderSetClipRect(_renderer.get(), &within);
+        const Pixel background = Pixel::From(list.background());
+        SDL_SetRenderDrawBlendMode(_renderer.get(), SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(_renderer.get(), background.r, background.g, background.b, SDL_ALPHA_OPAQUE);
+        SDL_RenderFillRect(_renderer.get(), nullptr);
+        SDL_SetRenderDrawBlendMode(_renderer.get(), PremultipliedBlend());
+    }
+    const std::size_t firstShown = cover.value_or(0);
     for (const DrawList::Batch& batch : list.batches()) {
-        if (!batch.bounds.Overlaps(around)) {
+        if (batch.firstShape + batch.shapeCount <= firstShown || !batch.bounds.Overlaps(around)) {
+            continue;
+        }
+        list.IndicesMeeting(batch, around, _areaIndices, firstShown);
+        if (_areaIndices.empty()) {
             continue;
         }
         SDL_Rect clip = within;
@@ -226,11 +325,36 @@ void RenderDevice::DrawArea(const DrawList& list, const PixelRect& area) {
             }
         }
         SDL_RenderSetClipRect(_renderer.get(), &clip);
-        DrawBatch(list, batch, &clip);
+        DrawBatch(batch, _areaIndices, &clip);
     }
 }
 
-void RenderDevice::Present() { SDL_RenderPresent(_renderer.get()); }
+void RenderDevice::Present() {
+    if (!_inWindow || std::exchange(_swapNext, false)) {
+        SDL_RenderPresent(_renderer.get());
+        if (_inWindow) {
+            // A swapped buffer holds nothing that can be trusted.
+            _changes.Forget();
+        }
+        return;
+    }
+    SDL_RenderFlush(_renderer.get());
+    // The window system takes a rectangle that reaches outside the window as a fault of the program, and ends it.
+    const SDL_Rect window{0, 0, RoundToInt(size().x), RoundToInt(size().y)};
+    for (PixelRect& area : _toPresent) {
+        SDL_Rect within{};
+        const SDL_Rect asked{area.x, area.y, area.width, area.height};
+        area = SDL_IntersectRect(&asked, &window, &within) == SDL_TRUE
+                   ? PixelRect{within.x, within.y, within.w, within.h}
+                   : PixelRect{};
+    }
+    if (!_inWindow->Present(_toPresent)) {
+        Log::Info("The window refused a part of its picture; the next is drawn whole");
+        _changes.Forget();
+        _swapNext = true;
+    }
+    _toPresent.clear();
+}
 
 Image RenderDevice::Capture(const DrawList& list) {
     Image image(RoundToInt(list.screen().max.x), RoundToInt(list.screen().max.y));
@@ -244,7 +368,7 @@ Image RenderDevice::Capture(const DrawList& list) {
     if (!target || SDL_SetRenderTarget(_renderer.get(), target.get()) != 0) {
         fail();
     }
-    Draw(list);
+    Paint(list);
     if (SDL_RenderReadPixels(_renderer.get(), nullptr, SDL_PIXELFORMAT_RGBA32, image.pixels().data(),
                              image.width() * static_cast<int>(sizeof(Pixel))) != 0) {
         fail();
@@ -274,9 +398,8 @@ void RenderDevice::Clip(const Rect& clip, const Rect& screen) {
     SDL_RenderSetClipRect(_renderer.get(), clip == screen ? nullptr : &area);
 }
 
-void RenderDevice::DrawBatch(const DrawList& list, const DrawList::Batch& batch, const SDL_Rect* within) {
+void RenderDevice::DrawBatch(const DrawList::Batch& batch, std::span<const int> indices, const SDL_Rect* within) {
     const auto vertices = std::span(_vertices).subspan(batch.firstVertex, batch.vertexCount);
-    const auto indices = std::span(list.indices()).subspan(batch.firstIndex, batch.indexCount);
     if (batch.texture == nullptr) {
         Send(nullptr, vertices, indices);
         return;
