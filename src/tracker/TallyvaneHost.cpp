@@ -102,6 +102,9 @@ bool TallyvaneHost::IsNotFlushing() {
 
 // The world's exit waits for this, up to its patience; a push that gets no answer has its own time-out too.
 engine::Routine TallyvaneHost::Leave(engine::ExitHold /*hold*/) {
+    // Every component hears of the quit before the last flush is looked at: the automatic events record the quit
+    // itself, and may hear of it after this host.
+    co_await engine::NextFrame();
     // A flush that was under way when the quit came took the quit's place; the second sends what was recorded
     // meanwhile, and is over at once when nothing was.
     co_await engine::Until(&TallyvaneHost::IsNotFlushing);

@@ -167,7 +167,11 @@ enum class Door { DestroyedWindow, Terminate, Interrupt };
 class LeftGameTest : public GameWindowTest, public testing::WithParamInterface<Door> {};
 
 TEST_P(LeftGameTest, MidLevelHandsEveryRecordToTheServerAndKeepsTheLevelsEndForTheNextStart) {
-    const test::TlsServer server;
+    // Slower than the quit's grace for the database, so that the quit has to wait for the answer to its own record.
+    const test::TlsServer server([](const test::ServedRequest&) {
+        std::this_thread::sleep_for(1s);
+        return test::ServerAnswer{};
+    });
     StandAt(data.path(), 3);
     WindowedGame game(display, data.path(), LogFile("left"), TrackerEnvironment(server));
     ASSERT_TRUE(game.AwaitWindow(Clock::now() + 60s)) << Tail(game);

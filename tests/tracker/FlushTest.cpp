@@ -246,6 +246,21 @@ TEST_F(FlushTest, AQuitSeesItsPushThroughThenClosesTheDatabaseWithinABound) {
     }
 }
 
+TEST_F(FlushTest, AQuitWaitsForTheAnswerToItsOwnRecordFromAServerSlowerThanTheGrace) {
+    server.Trust();
+    Start();
+    Flush();
+    server.TakeRequests();
+    server.SetHandler([](const ServedRequest&) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        return ServerAnswer{};
+    });
+    world->Quit();
+    ASSERT_TRUE(StepUntil([this] { return !world->leaving(); }, engine::World::ExitPatienceSeconds + 1));
+    EXPECT_THAT(DeliveredNames(), testing::ElementsAre("app_focus_end"));
+    EXPECT_THAT(StoredNames(), testing::IsEmpty()) << "the quit's own record waits to be sent again";
+}
+
 TEST_F(FlushTest, APushAnsweredInThePauseIsDeletedAtOnceThoughNoRoutineRunsAgain) {
     Start();
     Flush();
