@@ -246,15 +246,18 @@ TEST_F(FlushTest, AQuitSeesItsPushThroughThenClosesTheDatabaseWithinABound) {
     }
 }
 
+/// Slower than the grace in which a pause or a quit still reads answers, so that the answer comes in the frames after.
+ServerAnswer AnswerSlowerThanTheGrace(const ServedRequest& /*request*/) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    return ServerAnswer{};
+}
+
 TEST_F(FlushTest, AQuitWaitsForTheAnswerToItsOwnRecordFromAServerSlowerThanTheGrace) {
     server.Trust();
     Start();
     Flush();
     server.TakeRequests();
-    server.SetHandler([](const ServedRequest&) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(500));
-        return ServerAnswer{};
-    });
+    server.SetHandler(AnswerSlowerThanTheGrace);
     world->Quit();
     ASSERT_TRUE(StepUntil([this] { return !world->leaving(); }, engine::World::ExitPatienceSeconds + 1));
     EXPECT_THAT(DeliveredNames(), testing::ElementsAre("app_focus_end"));
@@ -292,10 +295,7 @@ TEST_F(FlushTest, APausesSlowPushIsSeenThroughAfterAnyTimeAwayAndNothingGoesTwic
         Flush();
         server.TakeRequests();
         // Slower than the pause's grace, so the answer is taken only once frames run again.
-        server.SetHandler([](const ServedRequest&) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(500));
-            return ServerAnswer{};
-        });
+        server.SetHandler(AnswerSlowerThanTheGrace);
         TallyvaneTracker::Record("tap");
         world->SetPaused(true);
         world->Step(away.awaySeconds);
