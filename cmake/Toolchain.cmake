@@ -22,6 +22,11 @@ if(CLUEBLOOM_SANITIZERS)
     # The packaged fmt is built by GCC, and clang names one of its instantiations otherwise: take it from the headers.
     add_compile_definitions(FMT_HEADER_ONLY)
   endif()
+  if(CLUEBLOOM_SANITIZERS MATCHES address)
+    # Every program and library made from here on carries the sanitizer's options.
+    add_library(sanitizer_options OBJECT ${CMAKE_CURRENT_LIST_DIR}/SanitizerOptions.cpp)
+    link_libraries(sanitizer_options)
+  endif()
 endif()
 
 find_program(CCACHE ccache)

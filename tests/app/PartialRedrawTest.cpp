@@ -31,8 +31,7 @@ std::string NameOf(Path path) { return path == Path::InWindow ? "InWindow" : "Th
 /// A window of the phone's screen size: for the window's own buffer, a shown one on a virtual display.
 struct Screen {
     explicit Screen(Path path) {
-        // One rasterizer thread, as the game in a window has under test: the tests run side by side, and the leak
-        // check at the end has fewer threads to stop.
+        // One rasterizer thread, as the game in a window has under test: the tests run side by side.
         setenv("LP_NUM_THREADS", "1", 0);
         if (path == Path::InWindow) {
             display.emplace();
