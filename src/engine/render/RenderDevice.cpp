@@ -117,9 +117,7 @@ void RenderDevice::Draw(const DrawList& list) {
 
 void RenderDevice::Paint(const DrawList& list) {
     _textures.Sweep();
-    const Pixel background = Pixel::From(list.background());
-    SDL_SetRenderDrawColor(_renderer.get(), background.r, background.g, background.b, SDL_ALPHA_OPAQUE);
-    SDL_RenderClear(_renderer.get());
+    Clear(list);
 
     const glm::ivec2 screen = glm::round(list.screen().max);
     const glm::ivec2 corner = (glm::ivec2(size()) - screen) / 2;
@@ -274,9 +272,7 @@ bool RenderDevice::DrawUnder(const DrawList& list) {
         return false;
     }
     SDL_RenderSetViewport(_renderer.get(), nullptr);
-    const Pixel background = Pixel::From(list.background());
-    SDL_SetRenderDrawColor(_renderer.get(), background.r, background.g, background.b, SDL_ALPHA_OPAQUE);
-    SDL_RenderClear(_renderer.get());
+    Clear(list);
     DrawBatches(list, 0, _under.end);
     SDL_RenderSetClipRect(_renderer.get(), nullptr);
     return true;
@@ -285,10 +281,8 @@ bool RenderDevice::DrawUnder(const DrawList& list) {
 void RenderDevice::PaintOverUnder(const DrawList& list) {
     // A texture's rows run the other way from a window's, which turns the edge that takes a pixel centre lying on it:
     // so what lies under is drawn in the window, as it is shown, and read from there.
-    const Pixel background = Pixel::From(list.background());
     SDL_RenderSetClipRect(_renderer.get(), nullptr);
-    SDL_SetRenderDrawColor(_renderer.get(), background.r, background.g, background.b, SDL_ALPHA_OPAQUE);
-    SDL_RenderClear(_renderer.get());
+    Clear(list);
     DrawBatches(list, 0, _under.end);
     const glm::ivec2 screen = glm::round(list.screen().max);
     _under.pixels.resize(static_cast<std::size_t>(screen.x) * screen.y);
@@ -299,6 +293,12 @@ void RenderDevice::PaintOverUnder(const DrawList& list) {
         SDL_RenderReadPixels(_renderer.get(), nullptr, SDL_PIXELFORMAT_RGBA32, _under.pixels.data(), pitch) == 0 &&
         SDL_UpdateTexture(_under.texture.get(), nullptr, _under.pixels.data(), pitch) == 0;
     DrawBatches(list, _under.end, std::numeric_limits<std::size_t>::max());
+}
+
+void RenderDevice::Clear(const DrawList& list) {
+    const Pixel background = Pixel::From(list.background());
+    SDL_SetRenderDrawColor(_renderer.get(), background.r, background.g, background.b, SDL_ALPHA_OPAQUE);
+    SDL_RenderClear(_renderer.get());
 }
 
 bool RenderDevice::HasPicture(glm::ivec2 size) {
@@ -332,10 +332,7 @@ void RenderDevice::ShowPicture(const DrawList& list) {
     SDL_RenderSetClipRect(_renderer.get(), nullptr);
     const glm::ivec2 window = size();
     if (window != _pictureSize) {
-        // The bars beside the picture.
-        const Pixel background = Pixel::From(list.background());
-        SDL_SetRenderDrawColor(_renderer.get(), background.r, background.g, background.b, SDL_ALPHA_OPAQUE);
-        SDL_RenderClear(_renderer.get());
+        Clear(list);  // The bars beside the picture.
     }
     const glm::ivec2 corner = (window - _pictureSize) / 2;
     const SDL_Rect place{corner.x, corner.y, _pictureSize.x, _pictureSize.y};

@@ -89,6 +89,8 @@ private:
     void PaintOverUnder(const DrawList& list);
     /// For a frame drawn whole, or any other way in which the shapes under its changes may have changed unseen.
     void DropUnder();
+    /// All of the target, in the list's background.
+    void Clear(const DrawList& list);
     /// False when the device has no target to draw its own picture in, and so draws whole each time.
     bool HasPicture(glm::ivec2 size);
     void DropPicture();
