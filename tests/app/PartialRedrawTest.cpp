@@ -13,6 +13,7 @@
 #include "engine/host/Video.h"
 #include "engine/render/Compositor.h"
 #include "engine/render/RenderDevice.h"
+#include "engine/render/Texture.h"
 #include "support/GameTest.h"
 #include "support/GraphicsLibraries.h"
 #include "support/VirtualDisplay.h"
@@ -52,6 +53,22 @@ struct Screen {
     engine::SdlWindow window;
 };
 
+/// A window's rows run the other way from a texture's, which turns the edge that takes a pixel centre lying on it:
+/// so the picture in the window is held to the whole frame drawn in the same window, which goes on from there.
+engine::Image DrawWhole(engine::RenderDevice& device, SDL_Window& window, const engine::DrawList& list) {
+    if (!device.drawsInWindow()) {
+        return device.Capture(list);
+    }
+    device.Draw(list);
+    engine::Image whole(ScreenWidth, ScreenHeight);
+    if (SDL_RenderReadPixels(SDL_GetRenderer(&window), nullptr, SDL_PIXELFORMAT_RGBA32, whole.pixels().data(),
+                             ScreenWidth * static_cast<int>(sizeof(engine::Pixel))) != 0) {
+        throw std::runtime_error(SDL_GetError());
+    }
+    whole.FlipRows();
+    return whole;
+}
+
 /// Draws each frame of the phone's screen by its changes, and now and then the same frame whole beside it.
 class RedrawCheck {
 public:
@@ -84,7 +101,10 @@ public:
         const engine::Image part = _device.ReadPicture();
         ++checks;
         checksAfterParts += _drawnInPart > 0 ? 1 : 0;
-        const engine::Image whole = DrawWhole(list);
+        const engine::Image whole = DrawWhole(_device, *_screen.window, list);
+        if (_device.drawsInWindow()) {
+            _drawnInPart = 0;  // The window now holds the frame drawn whole.
+        }
         test::PinGraphicsLibraries();
         Compare(part, whole);
     }
@@ -95,23 +115,6 @@ public:
     std::string firstDifference;
 
 private:
-    /// A window's rows run the other way from a texture's, which turns the edge that takes a pixel centre lying on it:
-    /// so the picture in the window is held to the whole frame drawn in the same window, which goes on from there.
-    engine::Image DrawWhole(const engine::DrawList& list) {
-        if (!_device.drawsInWindow()) {
-            return _device.Capture(list);
-        }
-        _device.Draw(list);
-        _drawnInPart = 0;
-        engine::Image whole(ScreenWidth, ScreenHeight);
-        if (SDL_RenderReadPixels(SDL_GetRenderer(_screen.window.get()), nullptr, SDL_PIXELFORMAT_RGBA32,
-                                 whole.pixels().data(), ScreenWidth * static_cast<int>(sizeof(engine::Pixel))) != 0) {
-            throw std::runtime_error(SDL_GetError());
-        }
-        whole.FlipRows();
-        return whole;
-    }
-
     void Compare(const engine::Image& part, const engine::Image& whole) {
         const auto partPixels = part.pixels();
         const auto wholePixels = whole.pixels();
@@ -232,6 +235,46 @@ TEST_P(PartialRedrawTest, AWindowResizedAgainAndAgain) {
     }
     ExpectTheSamePictures();
 }
+
+/// A backdrop, a square on it, and a half-clear square that keeps moving over both: once the two under it have rested,
+/// each changed area is copied from a picture of them, and a change to one of them shows all the same.
+class UnderTheChanges : public testing::TestWithParam<Path> {};
+
+TEST_P(UnderTheChanges, AreCopiedFromAPictureOfThemUntilOneChanges) {
+    Screen screen(GetParam());
+    engine::RenderDevice device(*screen.window, false);
+    ASSERT_EQ(device.drawsInWindow(), GetParam() == Path::InWindow);
+    const auto backdrop = engine::Texture::Create(engine::Image(4, 4, {40, 90, 160, 255}));
+    const auto square = engine::Texture::Create(engine::Image(4, 4, {255, 255, 255, 255}));
+    constexpr int Frames = 120;
+    constexpr int Recoloured = 90;
+    engine::DrawList list;
+    std::size_t mostUnder = 0;
+    int framesThatDiffer = 0;
+    for (int frame = 0; frame < Frames; ++frame) {
+        list.Reset({ScreenWidth, ScreenHeight});
+        list.AddQuad({backdrop.get()}, {}, {{0, 0}, {ScreenWidth, ScreenHeight}});
+        const engine::Color under =
+            frame < Recoloured ? engine::Color{0.8F, 0.2F, 0.2F, 1} : engine::Color{0.2F, 0.8F, 0.2F, 1};
+        list.AddQuad({square.get(), under}, {}, {{100, 100}, {300, 300}});
+        const float x = 150 + static_cast<float>(frame % 30) * 4;
+        list.AddQuad({nullptr, {0.5F, 0.5F, 0.5F, 0.5F}}, {}, {{x, 150}, {x + 80, 230}});
+        if (device.DrawChanges(list)) {
+            device.Present();
+        }
+        mostUnder = std::max(mostUnder, device.shapesUnderChanges());
+        if (frame >= Recoloured - 2 && frame <= Recoloured + 2) {
+            const engine::Image part = device.ReadPicture();
+            const engine::Image whole = DrawWhole(device, *screen.window, list);
+            framesThatDiffer += std::ranges::equal(part.pixels(), whole.pixels()) ? 0 : 1;
+        }
+    }
+    EXPECT_EQ(mostUnder, 2U);
+    EXPECT_EQ(framesThatDiffer, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, UnderTheChanges, testing::Values(Path::ThroughPicture, Path::InWindow),
+                         [](const testing::TestParamInfo<Path>& path) { return NameOf(path.param); });
 
 INSTANTIATE_TEST_SUITE_P(Paths, PartialRedrawTest, testing::Values(Path::ThroughPicture, Path::InWindow),
                          [](const testing::TestParamInfo<Path>& path) { return NameOf(path.param); });

@@ -40,6 +40,7 @@ bool AreNear(const PixelRect& a, const PixelRect& b) {
 
 void ChangedAreas::Find(const DrawList& list) {
     _areas.clear();
+    _firstChanged = 0;
     _whole = !_hasKept || list.drawnWhole() || _drawnWhole || list.screen() != _screen ||
              Pixel::From(list.background()) != Pixel::From(_background);
     if (_whole) {
@@ -54,6 +55,7 @@ void ChangedAreas::Find(const DrawList& list) {
     if (static_cast<double>(changed) > WholeShare * static_cast<double>(screen.x) * screen.y) {
         _whole = true;
         _areas.clear();
+        _firstChanged = 0;
     }
 }
 
@@ -61,6 +63,11 @@ void ChangedAreas::FindInOrder(const DrawList& list) {
     const std::span<const Shape> shapes = list.shapes();
     std::size_t kept = 0;
     std::size_t now = 0;
+    while (kept < _shapes.size() && now < shapes.size() && IsSame(_shapes[kept], list, shapes[now])) {
+        ++kept;
+        ++now;
+    }
+    _firstChanged = kept == _shapes.size() && now == shapes.size() ? shapes.size() : now;
     while (kept < _shapes.size() && now < shapes.size()) {
         if (IsSame(_shapes[kept], list, shapes[now])) {
             ++kept;

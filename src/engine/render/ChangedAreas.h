@@ -21,6 +21,9 @@ public:
     [[nodiscard]] bool whole() const { return _whole; }
     [[nodiscard]] std::span<const PixelRect> areas() const { return _areas; }
     [[nodiscard]] bool IsUnchanged() const { return !_whole && _areas.empty(); }
+    /// The first shape of the list compared that differs from the one kept in its place: those before it are the same
+    /// shapes as before, in the same order. The list's count of shapes when none differs, and 0 when it is drawn whole.
+    [[nodiscard]] std::size_t firstChanged() const { return _firstChanged; }
 
     /// Remembers `list` as what the picture now shows.
     void Keep(const DrawList& list);
@@ -38,6 +41,7 @@ private:
 
     bool _whole = true;
     std::vector<PixelRect> _areas;
+    std::size_t _firstChanged = 0;
 
     bool _hasKept = false;
     Rect _screen;

@@ -73,11 +73,11 @@ void DrawList::PopClip() {
     }
 }
 
-void DrawList::IndicesMeeting(const Batch& batch, const Rect& area, std::vector<int>& indices,
-                              std::size_t fromShape) const {
+void DrawList::IndicesMeeting(const Batch& batch, const Rect& area, std::vector<int>& indices, std::size_t fromShape,
+                              std::size_t endShape) const {
     indices.clear();
     const std::size_t first = std::max(batch.firstShape, fromShape);
-    const std::size_t end = batch.firstShape + batch.shapeCount;
+    const std::size_t end = std::min(batch.firstShape + batch.shapeCount, endShape);
     for (const Shape& shape : std::span(_shapes).subspan(first, end - std::min(first, end))) {
         if (shape.bounds.Overlaps(area)) {
             const auto own = std::span(_indices).subspan(shape.firstIndex, shape.indexCount);

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <span>
 #include <vector>
 
@@ -92,9 +93,9 @@ public:
     [[nodiscard]] std::span<const int> indices() const { return _indices; }
 
     /// The indices of those of the batch's shapes whose box meets `area`, in order, as the batch's own count them;
-    /// only of the shapes from the list's `fromShape` on.
-    void IndicesMeeting(const Batch& batch, const Rect& area, std::vector<int>& indices,
-                        std::size_t fromShape = 0) const;
+    /// only of the shapes from the list's `fromShape` on, and before `endShape`.
+    void IndicesMeeting(const Batch& batch, const Rect& area, std::vector<int>& indices, std::size_t fromShape = 0,
+                        std::size_t endShape = std::numeric_limits<std::size_t>::max()) const;
 
     /// Whether the shape is an upright rectangle, opaque at every corner, that covers all of `area` within its clip:
     /// drawn with an opaque texture, or none, it hides whatever lies under it there.

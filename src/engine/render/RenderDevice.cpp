@@ -10,6 +10,10 @@
 namespace engine {
 namespace {
 
+// How many frames the shapes under the changes must stay as they are before a picture of them is drawn: it costs as
+// much as drawing them whole.
+constexpr int FramesUnderRests = 30;
+
 SDL_Vertex Between(const SDL_Vertex& from, const SDL_Vertex& to, float share) {
     const auto channel = [share](Uint8 a, Uint8 b) {
         return static_cast<Uint8>(std::lround(static_cast<float>(a) + (static_cast<float>(b) - a) * share));
@@ -100,6 +104,10 @@ RenderDevice::~RenderDevice() = default;
 void RenderDevice::Draw(const DrawList& list) {
     Paint(list);
     if (_inWindow) {
+        _changes.Find(list);
+        if (_changes.firstChanged() < _under.end) {
+            DropUnder();
+        }
         // The window's buffer shows this list now, and the next frame's changes are drawn over it.
         _changes.Keep(list);
         _placeShown = PlaceInWindow(list);
@@ -109,9 +117,7 @@ void RenderDevice::Draw(const DrawList& list) {
 
 void RenderDevice::Paint(const DrawList& list) {
     _textures.Sweep();
-    const Pixel background = Pixel::From(list.background());
-    SDL_SetRenderDrawColor(_renderer.get(), background.r, background.g, background.b, SDL_ALPHA_OPAQUE);
-    SDL_RenderClear(_renderer.get());
+    Clear(list);
 
     const glm::ivec2 screen = glm::round(list.screen().max);
     const glm::ivec2 corner = (glm::ivec2(size()) - screen) / 2;
@@ -141,18 +147,24 @@ bool RenderDevice::DrawChangesInWindow(const DrawList& list) {
     }
     _toPresent.clear();
     if (_changes.whole() || moved) {
+        DropUnder();
         Paint(list);
         _toPresent.push_back({0, 0, RoundToInt(size().x), RoundToInt(size().y)});
         // The driver may keep a buffer of the window's old size until a swap.
         _swapNext = _swapNext || (moved && _placeShown.width > 0);
     } else {
         _textures.Sweep();
+        TakeVertices(list);
         const SDL_Rect viewport{place.x, RoundToInt(size().y) - place.y - place.height, place.width, place.height};
         SDL_RenderSetViewport(_renderer.get(), &viewport);
-        TakeVertices(list);
-        for (const PixelRect& area : _changes.areas()) {
-            DrawArea(list, area);
-            _toPresent.push_back({place.x + area.x, place.y + area.y, area.width, area.height});
+        if (IsUnderDue()) {
+            PaintOverUnder(list);
+            _toPresent.push_back({0, 0, RoundToInt(size().x), RoundToInt(size().y)});
+        } else {
+            for (const PixelRect& area : _changes.areas()) {
+                DrawArea(list, area);
+                _toPresent.push_back({place.x + area.x, place.y + area.y, area.width, area.height});
+            }
         }
     }
     _changes.Keep(list);
@@ -173,6 +185,7 @@ bool RenderDevice::DrawChangesThroughPicture(const DrawList& list) {
     const glm::ivec2 window = size();
     // The first frame goes straight to the window, which so shows sooner; the picture is made with the next.
     if (!std::exchange(_hasShown, true) || !HasPicture(screen)) {
+        DropUnder();
         Paint(list);
         return true;
     }
@@ -182,15 +195,21 @@ bool RenderDevice::DrawChangesThroughPicture(const DrawList& list) {
     }
     if (SDL_SetRenderTarget(_renderer.get(), _picture.get()) != 0) {
         DropPicture();
+        DropUnder();
         Paint(list);
         return true;
     }
     if (_changes.whole()) {
+        DropUnder();
         Paint(list);
     } else {
         _textures.Sweep();
-        SDL_RenderSetViewport(_renderer.get(), nullptr);
         TakeVertices(list);
+        if (IsUnderDue()) {
+            _under.drawn = DrawUnder(list);
+            SDL_SetRenderTarget(_renderer.get(), _picture.get());
+        }
+        SDL_RenderSetViewport(_renderer.get(), nullptr);
         for (const PixelRect& area : _changes.areas()) {
             DrawArea(list, area);
         }
@@ -200,6 +219,86 @@ bool RenderDevice::DrawChangesThroughPicture(const DrawList& list) {
     ShowPicture(list);
     _windowShown = window;
     return true;
+}
+
+bool RenderDevice::IsUnderDue() {
+    const std::size_t first = _changes.firstChanged();
+    if (_under.drawn && first < _under.end) {
+        _under.drawn = false;
+        _under.steady = false;
+    }
+    _under.lowest = std::min(_under.lowest, first);
+    if (++_under.watched < FramesUnderRests) {
+        return false;
+    }
+    // What stayed as it was over the last frames is likely to stay so: it is drawn once, or again to take in more.
+    const std::size_t end = std::exchange(_under.lowest, std::numeric_limits<std::size_t>::max());
+    const bool steady = std::exchange(_under.steady, true);
+    _under.watched = 0;
+    if (!steady || _under.failed || end <= (_under.drawn ? _under.end : 0)) {
+        return false;
+    }
+    _under.end = end;
+    _under.drawn = false;
+    return true;
+}
+
+void RenderDevice::DropUnder() {
+    _under.drawn = false;
+    _under.lowest = std::numeric_limits<std::size_t>::max();
+    _under.watched = 0;
+    _under.steady = true;
+}
+
+bool RenderDevice::HasUnderTexture(glm::ivec2 screen) {
+    if (!_under.texture || _under.size != screen) {
+        _under.size = screen;
+        _under.texture = TextureCache::DeviceTexture(
+            SDL_CreateTexture(_renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, screen.x, screen.y));
+        if (!_under.texture) {
+            Log::Warning("What lies under a frame's changes is drawn again with them: {}", SDL_GetError());
+            _under.failed = true;
+            return false;
+        }
+        SDL_SetTextureBlendMode(_under.texture.get(), SDL_BLENDMODE_NONE);
+        SDL_SetTextureScaleMode(_under.texture.get(), SDL_ScaleModeNearest);
+    }
+    return true;
+}
+
+bool RenderDevice::DrawUnder(const DrawList& list) {
+    if (!HasUnderTexture(glm::round(list.screen().max)) ||
+        SDL_SetRenderTarget(_renderer.get(), _under.texture.get()) != 0) {
+        return false;
+    }
+    SDL_RenderSetViewport(_renderer.get(), nullptr);
+    Clear(list);
+    DrawBatches(list, 0, _under.end);
+    SDL_RenderSetClipRect(_renderer.get(), nullptr);
+    return true;
+}
+
+void RenderDevice::PaintOverUnder(const DrawList& list) {
+    // A texture's rows run the other way from a window's, which turns the edge that takes a pixel centre lying on it:
+    // so what lies under is drawn in the window, as it is shown, and read from there.
+    SDL_RenderSetClipRect(_renderer.get(), nullptr);
+    Clear(list);
+    DrawBatches(list, 0, _under.end);
+    const glm::ivec2 screen = glm::round(list.screen().max);
+    _under.pixels.resize(static_cast<std::size_t>(screen.x) * screen.y);
+    const int pitch = screen.x * static_cast<int>(sizeof(Pixel));
+    SDL_RenderSetClipRect(_renderer.get(), nullptr);
+    _under.drawn =
+        HasUnderTexture(screen) &&
+        SDL_RenderReadPixels(_renderer.get(), nullptr, SDL_PIXELFORMAT_RGBA32, _under.pixels.data(), pitch) == 0 &&
+        SDL_UpdateTexture(_under.texture.get(), nullptr, _under.pixels.data(), pitch) == 0;
+    DrawBatches(list, _under.end, std::numeric_limits<std::size_t>::max());
+}
+
+void RenderDevice::Clear(const DrawList& list) {
+    const Pixel background = Pixel::From(list.background());
+    SDL_SetRenderDrawColor(_renderer.get(), background.r, background.g, background.b, SDL_ALPHA_OPAQUE);
+    SDL_RenderClear(_renderer.get());
 }
 
 bool RenderDevice::HasPicture(glm::ivec2 size) {
@@ -233,10 +332,7 @@ void RenderDevice::ShowPicture(const DrawList& list) {
     SDL_RenderSetClipRect(_renderer.get(), nullptr);
     const glm::ivec2 window = size();
     if (window != _pictureSize) {
-        // The bars beside the picture.
-        const Pixel background = Pixel::From(list.background());
-        SDL_SetRenderDrawColor(_renderer.get(), background.r, background.g, background.b, SDL_ALPHA_OPAQUE);
-        SDL_RenderClear(_renderer.get());
+        Clear(list);  // The bars beside the picture.
     }
     const glm::ivec2 corner = (window - _pictureSize) / 2;
     const SDL_Rect place{corner.x, corner.y, _pictureSize.x, _pictureSize.y};
@@ -264,10 +360,19 @@ Image RenderDevice::ReadPicture() {
     return image;
 }
 
-void RenderDevice::DrawBatches(const DrawList& list) {
+void RenderDevice::DrawBatches(const DrawList& list, std::size_t fromShape, std::size_t endShape) {
     for (const DrawList::Batch& batch : list.batches()) {
+        const std::size_t batchEnd = batch.firstShape + batch.shapeCount;
+        if (batchEnd <= fromShape || batch.firstShape >= endShape) {
+            continue;
+        }
         Clip(batch.clip, list.screen());
-        DrawBatch(batch, list.indices().subspan(batch.firstIndex, batch.indexCount));
+        if (batch.firstShape >= fromShape && batchEnd <= endShape) {
+            DrawBatch(batch, list.indices().subspan(batch.firstIndex, batch.indexCount));
+        } else {
+            list.IndicesMeeting(batch, list.screen(), _areaIndices, fromShape, endShape);
+            DrawBatch(batch, _areaIndices);
+        }
     }
 }
 
@@ -300,7 +405,11 @@ void RenderDevice::DrawArea(const DrawList& list, const PixelRect& area) {
     const Rect around{Vec2(area.x, area.y), Vec2(area.x + area.width, area.y + area.height)};
     // What lies under an opaque rectangle that covers the area does not show: a screen over a level, a backdrop.
     const std::optional<std::size_t> cover = TopCover(list, around);
-    if (!cover) {
+    const bool fromUnder = _under.drawn && _under.end > cover.value_or(0);
+    if (fromUnder) {
+        SDL_RenderSetClipRect(_renderer.get(), &within);
+        SDL_RenderCopy(_renderer.get(), _under.texture.get(), &within, &within);
+    } else if (!cover) {
         SDL_RenderSetClipRect(_renderer.get(), &within);
         const Pixel background = Pixel::From(list.background());
         SDL_SetRenderDrawBlendMode(_renderer.get(), SDL_BLENDMODE_NONE);
@@ -308,7 +417,7 @@ void RenderDevice::DrawArea(const DrawList& list, const PixelRect& area) {
         SDL_RenderFillRect(_renderer.get(), nullptr);
         SDL_SetRenderDrawBlendMode(_renderer.get(), PremultipliedBlend());
     }
-    const std::size_t firstShown = cover.value_or(0);
+    const std::size_t firstShown = fromUnder ? _under.end : cover.value_or(0);
     for (const DrawList::Batch& batch : list.batches()) {
         if (batch.firstShape + batch.shapeCount <= firstShown || !batch.bounds.Overlaps(around)) {
             continue;

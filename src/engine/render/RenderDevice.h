@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <memory>
 #include <optional>
 #include <span>
@@ -45,6 +46,9 @@ public:
     /// is nothing to read.
     Image ReadPicture();
     [[nodiscard]] const ChangedAreas& changes() const { return _changes; }
+    /// How many of the list's shapes, from the first, lie in the picture of what is under the changes, from which
+    /// each changed area is copied before what lies over them is drawn; 0 while there is none.
+    [[nodiscard]] std::size_t shapesUnderChanges() const { return _under.drawn ? _under.end : 0; }
     /// True when frames are drawn into the window's own buffer, and only their changes presented.
     [[nodiscard]] bool drawsInWindow() const { return _inWindow != nullptr; }
 
@@ -67,12 +71,26 @@ private:
     /// Where the list's screen lies in the window, in the window's pixels from the bottom left.
     [[nodiscard]] PixelRect PlaceInWindow(const DrawList& list) const;
     void TakeVertices(const DrawList& list);
-    void DrawBatches(const DrawList& list);
+    /// Those of the shapes from `fromShape` to before `endShape`.
+    void DrawBatches(const DrawList& list, std::size_t fromShape = 0,
+                     std::size_t endShape = std::numeric_limits<std::size_t>::max());
     /// Only the shapes that meet the area and are not hidden there, and only within it.
     void DrawArea(const DrawList& list, const PixelRect& area);
     /// The last shape of the list that hides all that lies under it in the area, if one does.
     std::optional<std::size_t> TopCover(const DrawList& list, const Rect& area);
     bool IsWhollyOpaque(const Texture& texture);
+    /// Watches the shapes under the frame's changes, and drops their picture once a change reaches into it. True when
+    /// they have rested for a while, and a picture of them is to be drawn now, under `_under.end`.
+    bool IsUnderDue();
+    bool HasUnderTexture(glm::ivec2 screen);
+    /// In the texture of its own.
+    bool DrawUnder(const DrawList& list);
+    /// All of the list in the window, and what lies under its changes read from there on the way.
+    void PaintOverUnder(const DrawList& list);
+    /// For a frame drawn whole, or any other way in which the shapes under its changes may have changed unseen.
+    void DropUnder();
+    /// All of the target, in the list's background.
+    void Clear(const DrawList& list);
     /// False when the device has no target to draw its own picture in, and so draws whole each time.
     bool HasPicture(glm::ivec2 size);
     void DropPicture();
@@ -98,6 +116,20 @@ private:
     bool _hasNoTargets = false;
     bool _hasShown = false;
     ChangedAreas _changes;
+    /// The shapes that lie under those that change, and have rested, drawn once: an area is copied from it, and only
+    /// what lies over them is drawn again.
+    struct Under {
+        TextureCache::DeviceTexture texture;
+        glm::ivec2 size{0};
+        std::size_t end = 0;  ///< The shapes before this one of the list are in it.
+        bool drawn = false;
+        bool failed = false;        ///< The device has no target for it.
+        std::vector<Pixel> pixels;  ///< As read from the window.
+        /// Over the frames watched since the last look: the lowest first change, and whether none reached into it.
+        std::size_t lowest = std::numeric_limits<std::size_t>::max();
+        int watched = 0;
+        bool steady = true;
+    } _under;
     std::vector<SDL_Vertex> _vertices;
     std::vector<SDL_Vertex> _bandVertices;
     std::vector<int> _bandIndices;

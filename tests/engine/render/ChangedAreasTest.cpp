@@ -132,6 +132,40 @@ TEST_F(ChangedAreasTest, EachChangeMarksWhereTheShapeWasAndIs) {
     }
 }
 
+TEST_F(ChangedAreasTest, TheShapesUnderTheFirstChangeAreTheSameAsBefore) {
+    struct Case {
+        const char* change;
+        std::function<void(Scene&)> apply;
+        std::size_t firstChanged;
+    };
+    const std::vector<Case> cases{
+        {"none", [](Scene&) {}, 3},
+        {"the middle recoloured",
+         [](Scene& s) {
+             s.squares[1].color = {1, 1, 1, 1};
+         },
+         1},
+        {"the bottom moved",
+         [](Scene& s) {
+             s.squares[0].rect = {{12, 10}, {32, 30}};
+         },
+         0},
+        {"one come under all", [](Scene& s) { s.squares.insert(s.squares.begin(), s.squares[1]); }, 0},
+        {"one come over all", [](Scene& s) { s.squares.push_back(s.squares[1]); }, 3},
+        {"the top gone", [](Scene& s) { s.squares.pop_back(); }, 2},
+        {"the middle gone", [](Scene& s) { s.squares.erase(s.squares.begin() + 1); }, 1},
+        {"drawn whole", [](Scene& s) { s.debugGui = true; }, 0},
+    };
+    const Scene before;
+    for (const Case& change : cases) {
+        SCOPED_TRACE(change.change);
+        Scene after = before;
+        change.apply(after);
+        Compare(before, after);
+        EXPECT_EQ(changes.firstChanged(), change.firstChanged);
+    }
+}
+
 TEST_F(ChangedAreasTest, PixelsWrittenUnderTheSameTextureAreAChange) {
     Scene scene;
     DrawList list;
