@@ -269,6 +269,7 @@ TEST_P(UnderTheChanges, AreCopiedFromAPictureOfThemUntilOneChanges) {
             framesThatDiffer += std::ranges::equal(part.pixels(), whole.pixels()) ? 0 : 1;
         }
     }
+    test::PinGraphicsLibraries();
     EXPECT_EQ(mostUnder, 2U);
     EXPECT_EQ(framesThatDiffer, 0);
 }
